@@ -1,0 +1,27 @@
+# One warning set for every target of the project.
+function(apply_project_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+    -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
+  if(PROJECT_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# The locales every test also runs in: the readings and texts must not follow LC_NUMERIC,
+# and Qt sets the C library's locale from the environment when it starts.
+set(PROJECT_TEST_LOCALES "de_DE.UTF-8" "zh_CN.UTF-8")
+
+# Registers a test executable once with the environment as it is and once per locale above.
+# Extra arguments are NAME=VALUE pairs added to the test's environment.
+function(add_project_test target)
+  set(environment ${ARGN})
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
+  foreach(locale IN LISTS PROJECT_TEST_LOCALES)
+    add_test(NAME ${target}.${locale} COMMAND ${target})
+    set_tests_properties(${target}.${locale} PROPERTIES
+      ENVIRONMENT "${environment};LC_ALL=${locale};LANG=${locale}" TIMEOUT 120)
+  endforeach()
+endfunction()

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Reading numbers from the texts of the boxes and writing results back as text.
+//
+// Both readings take UTF-8 and accept one grammar, the same in every locale (the point is
+// always "."):
+//
+//     blank* [sign] (digits ["." digits*] | "." digits) [("e" | "E") [sign] digits] blank*
+//
+// where a blank is a space, a tab or the ideographic space U+3000, and the full-width forms
+// that a Chinese input method types are taken as their ASCII twins: "０"-"９", "．", "＋",
+// "－", "ｅ", "Ｅ". Hexadecimal, digit grouping and the words inf and nan are not numbers.
+// A number too large for a double raises CalcFailure (an overflow); one too small reads as
+// the nearest double, 0 or a subnormal (underflow passes).
+namespace runtime {
+
+// The double that the whole text denotes; CalcFailure when it is not one number.
+//   "12" -> 12, " -4.7e3 " -> -4700, ".5" -> 0.5, "5." -> 5, "３．５" -> 3.5,
+//   "", "  ", "10k", "1,000", "0x10", "1e", "inf", "1e400" -> CalcFailure.
+double readStrict(std::string_view text);
+
+// The value of the longest number at the start of the text, after leading blanks; 0 when
+// the text does not start with one. Fails only on overflow.
+//   "12abc" -> 12, "1e" -> 1, "-" -> 0, "abc" -> 0, "" -> 0, "1e400abc" -> CalcFailure.
+double readLenient(std::string_view text);
+
+// x rounded to 15 significant digits, without trailing zeros or a point for whole values;
+// exponent form from 1E+15 up and below 0.0001, never "-0".
+//   50 -> "50", 3.19727891156463 -> "3.19727891156463", 2.9999999999999996 -> "3",
+//   1e15 -> "1E+15", 1.5e-5 -> "1.5E-05", -2.5e20 -> "-2.5E+20", -0.0 -> "0".
+// x must be finite: the calculations test for faults before they write a result.
+std::string generalText(double x);
+
+// x rounded to 15 significant digits, then to exactly six decimals with a tie going away
+// from zero, so that the binary noise of a double never shows; never "-0.000000".
+//   4 -> "4.000000", -25 -> "-25.000000", 2.0000005 -> "2.000001",
+//   1e23 -> "100000000000000000000000.000000", -1e-9 -> "0.000000".
+// x must be finite, as for generalText.
+std::string fixedText6(double x);
+
+} // namespace runtime
