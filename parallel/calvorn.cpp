@@ -1,0 +1,104 @@
+#include "parallel/calvorn.h"
+
+#include "parallel/parallelsolver.h"
+#include "runtime/window/formbuilder.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace tessel {
+namespace {
+
+using runtime::ControlDescription;
+using runtime::ControlKind;
+using runtime::FontDescription;
+using runtime::Rgb;
+
+constexpr FontDescription kBoxFont{"宋体", 21.75};
+constexpr FontDescription kButtonFont{"宋体", 26.25};
+constexpr FontDescription kLabelFont{"华文新魏", 15.75, true};
+constexpr Rgb kButtonColour{192, 192, 255};
+
+constexpr const char* kGreeting =
+    "\u3000\u3000\u3000\u3000欢迎使用本程序\u3000\u3000\u3000\u3000\u3000"
+    "本程序由Tessel开发小组设计，不足之处欢迎指出，谢谢！"
+    "\u3000\u3000\u3000\u3000反馈：本项目的问题跟踪";
+
+// clang-format off
+constexpr std::array kControls{
+    ControlDescription{.name = "r1", .kind = ControlKind::TextBox, .left = 6720, .top = 240, .width = 3255, .height = 615,
+        .accessibleName = "R1", .font = kBoxFont},
+    ControlDescription{.name = "r2", .kind = ControlKind::TextBox, .left = 6720, .top = 1080, .width = 3255, .height = 615,
+        .accessibleName = "R2", .font = kBoxFont},
+    ControlDescription{.name = "rx", .kind = ControlKind::TextBox, .left = 6720, .top = 1920, .width = 3255, .height = 615,
+        .accessibleName = "RX", .font = kBoxFont},
+    ControlDescription{.name = "Command1", .kind = ControlKind::CommandButton, .left = 5040, .top = 240, .width = 1455, .height = 615,
+        .text = "R1", .tooltip = "计算出R1的值", .background = kButtonColour, .font = kButtonFont},
+    ControlDescription{.name = "Command2", .kind = ControlKind::CommandButton, .left = 5040, .top = 1080, .width = 1455, .height = 615,
+        .text = "R2", .tooltip = "计算出R2的值", .background = kButtonColour, .font = kButtonFont},
+    ControlDescription{.name = "Command3", .kind = ControlKind::CommandButton, .left = 5040, .top = 1920, .width = 1455, .height = 615,
+        .text = "RX", .tooltip = "计算出并联后的阻值", .background = kButtonColour, .font = kButtonFont},
+    ControlDescription{.name = "Picture1", .kind = ControlKind::PictureBox, .left = 480, .top = 240, .width = 3975, .height = 4335,
+        .picture = ":/assets/tessel-circuit.svg"},
+    ControlDescription{.name = "Label1", .kind = ControlKind::Label, .left = 5160, .top = 3000, .width = 4815, .height = 1815,
+        .text = kGreeting, .background = Rgb{255, 192, 192}, .foreground = Rgb{255, 0, 255}, .font = kLabelFont},
+};
+// clang-format on
+
+const runtime::OutcomeMessages kMessages{
+    .error = {.prompt = QStringLiteral("输入错误!请重新输入"), .style = runtime::MessageStyle::Plain, .title = {}},
+    .warning = std::nullopt,
+};
+
+} // namespace
+
+const runtime::FormDescription kCalvornForm{
+    .name = "Calvorn",
+    .caption = "Calvorn",
+    .background = {192, 255, 192},
+    .clientWidth = 10590,
+    .clientHeight = 5190,
+    .icon = ":/assets/tessel-icon.xpm",
+    .controls = kControls,
+};
+
+Calvorn::Calvorn(runtime::ShowMessage showMessage)
+    : m_widgets{[this]() -> Widgets {
+          runtime::buildForm(*this, kCalvornForm);
+          return {
+              runtime::formControl<QLineEdit>(*this, "r1"),
+              runtime::formControl<QLineEdit>(*this, "r2"),
+              runtime::formControl<QLineEdit>(*this, "rx"),
+              runtime::formControl<QPushButton>(*this, "Command1"),
+              runtime::formControl<QPushButton>(*this, "Command2"),
+              runtime::formControl<QPushButton>(*this, "Command3"),
+          };
+      }()},
+      m_outcomes(*this, kMessages, std::move(showMessage))
+{
+    connect(&m_widgets.Command1, &QPushButton::clicked, this, &Calvorn::command1Clicked);
+    connect(&m_widgets.Command2, &QPushButton::clicked, this, &Calvorn::command2Clicked);
+    connect(&m_widgets.Command3, &QPushButton::clicked, this, &Calvorn::command3Clicked);
+}
+
+void Calvorn::command1Clicked()
+{
+    using runtime::BoxText;
+    m_outcomes.present(ParallelSolver::solveR1(BoxText(m_widgets.rx), BoxText(m_widgets.r2)), m_widgets.r1);
+}
+
+void Calvorn::command2Clicked()
+{
+    using runtime::BoxText;
+    m_outcomes.present(ParallelSolver::solveR2(BoxText(m_widgets.rx), BoxText(m_widgets.r1)), m_widgets.r2);
+}
+
+void Calvorn::command3Clicked()
+{
+    using runtime::BoxText;
+    m_outcomes.present(ParallelSolver::solveRX(BoxText(m_widgets.r1), BoxText(m_widgets.r2)), m_widgets.rx);
+}
+
+} // namespace tessel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "runtime/window/formdescription.h"
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+namespace runtime {
+
+// Gives `window` the caption, size, colours and icon of `form` and creates its controls as
+// children named after their descriptions, at fixed positions and in the form's tab order.
+// The focus is put in the first control that takes it. The controls keep their places when
+// the window is resized: there is no layout.
+void buildForm(QWidget& window, const FormDescription& form);
+
+// The control `name` that buildForm() created. A missing name or a wrong type is a mistake
+// in the program, not in its input, so it stops the program at once.
+template <typename Control>
+Control& formControl(QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    Q_ASSERT_X(control, "formControl", name);
+    if (!control)
+        qFatal("no control %s", name);
+    return *control;
+}
+
+// The font of a description: the named family first, then installed faces of the same
+// style (a Song face for 宋体, a Kai face for 楷体_GB2312 and, as the nearest brush style,
+// for 华文新魏), so that every Chinese character is drawn in a face of that style.
+QFont formFont(const FontDescription& font);
+
+} // namespace runtime

@@ -1,0 +1,21 @@
+#include "runtime/window/startup.h"
+
+#include <QApplication>
+
+namespace runtime {
+
+int startUp(const char* argv0, const char* title, const std::function<std::unique_ptr<QWidget>()>& makeWindow)
+{
+    // Qt would take options such as -style from the command line; the programs take none.
+    static int argc = 1;
+    static char* argv[] = {const_cast<char*>(argv0), nullptr};
+    QApplication application(argc, argv);
+    // The name only: a display name would be appended to every window title.
+    QApplication::setApplicationName(QString::fromUtf8(title));
+
+    const std::unique_ptr<QWidget> window = makeWindow();
+    window->show();
+    return QApplication::exec();
+}
+
+} // namespace runtime
