@@ -1,0 +1,87 @@
+#include "divider/dividersolver.h"
+
+#include "runtime/core/checkedarithmetic.h"
+#include "runtime/core/numbertext.h"
+
+namespace dravik::DividerSolver {
+namespace {
+
+using runtime::CheckedArithmetic;
+using runtime::fixedText6;
+using runtime::readLenient;
+using runtime::readStrict;
+using runtime::SolveOutcome;
+
+// Both voltages are read leniently, so empty boxes compare equal and warn of nothing.
+bool outputAboveInput(std::string_view vinText, std::string_view voutText)
+{
+    return readLenient(voutText) > readLenient(vinText);
+}
+
+} // namespace
+
+SolveOutcome solveVin(std::string_view voutText, std::string_view r2Text, std::string_view r1Text)
+{
+    return {.text = runtime::trapFailure([&] {
+        CheckedArithmetic fp;
+        const double a = readLenient(r1Text);
+        const double b = readLenient(voutText);
+        double v = fp.divide(readStrict(voutText), readStrict(r2Text));
+        v = fp.multiply(v, a);
+        v = fp.add(v, b);
+        fp.test();
+        return fixedText6(v);
+    })};
+}
+
+SolveOutcome solveVout(std::string_view vinText, std::string_view r1Text, std::string_view r2Text)
+{
+    return {.text = runtime::trapFailure([&] {
+        CheckedArithmetic fp;
+        const double a = readLenient(r1Text);
+        const double b = readLenient(r2Text);
+        const double s = fp.add(b, a);
+        const double q = fp.divide(readStrict(vinText), s);
+        fp.test();
+        const double v = fp.multiply(readStrict(r2Text), q);
+        fp.test();
+        return fixedText6(v);
+    })};
+}
+
+SolveOutcome solveR1(std::string_view vinText, std::string_view voutText, std::string_view r2Text)
+{
+    SolveOutcome outcome;
+    outcome.text = runtime::trapFailure([&] {
+        outcome.warning = outputAboveInput(vinText, voutText);
+        CheckedArithmetic fp;
+        const double c = readStrict(vinText);
+        const double d = readStrict(voutText);
+        double q = fp.divide(d, readStrict(r2Text));
+        q = fp.divide(c, q);
+        fp.test();
+        const double v = fp.subtract(q, readStrict(r2Text));
+        fp.test();
+        return fixedText6(v);
+    });
+    return outcome;
+}
+
+SolveOutcome solveR2(std::string_view vinText, std::string_view voutText, std::string_view r1Text)
+{
+    SolveOutcome outcome;
+    outcome.text = runtime::trapFailure([&] {
+        outcome.warning = outputAboveInput(vinText, voutText);
+        CheckedArithmetic fp;
+        const double c = readStrict(voutText);
+        const double d = fp.subtract(readStrict(vinText), readStrict(voutText));
+        fp.test();
+        const double q = fp.divide(d, readStrict(r1Text));
+        const double v = fp.divide(c, q);
+        fp.test();
+        return fixedText6(v);
+    });
+    return outcome;
+}
+
+} // namespace dravik::DividerSolver
