@@ -11,6 +11,9 @@ PictureBox::PictureBox(const QString& resource, QWidget* parent)
     // The classic two-pixel sunken border.
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
+    // What the picture does not cover shows the ordinary control colour, not the form's.
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)

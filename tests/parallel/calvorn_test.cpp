@@ -50,52 +50,31 @@ private slots:
 
     void controlsMatchTheForm_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("pixels");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("tooltip");
-        QTest::addColumn<QColor>("background");
-        // Twips / 15: (6720, 240) 3255 x 615 is (448, 16) 217 x 41.
-        const QColor none;
+        QTest::addColumn<testsupport::ExpectedControl>("expected");
+        // Twips / 15: (6720, 240) 3255 x 615 is (448, 16) 217 x 41; 21.75 pt is 29 px.
         const QColor button(192, 192, 255);
-        QTest::newRow("r1") << "r1" << QRect(448, 16, 217, 41) << "" << "" << none;
-        QTest::newRow("r2") << "r2" << QRect(448, 72, 217, 41) << "" << "" << none;
-        QTest::newRow("rx") << "rx" << QRect(448, 128, 217, 41) << "" << "" << none;
-        QTest::newRow("Command1") << "Command1" << QRect(336, 16, 97, 41) << "R1" << "计算出R1的值" << button;
-        QTest::newRow("Command2") << "Command2" << QRect(336, 72, 97, 41) << "R2" << "计算出R2的值" << button;
-        QTest::newRow("Command3") << "Command3" << QRect(336, 128, 97, 41) << "RX" << "计算出并联后的阻值" << button;
-        QTest::newRow("Picture1") << "Picture1" << QRect(32, 16, 265, 289) << "" << "" << none;
-        QTest::newRow("Label1") << "Label1" << QRect(344, 200, 321, 121) << "" << "" << QColor(255, 192, 192);
+        const QColor unchecked;
+        const QString greeting = QStringLiteral(
+            "\u3000\u3000\u3000\u3000欢迎使用本程序\u3000\u3000\u3000\u3000\u3000本程序由Tessel开发小组设计，"
+            "不足之处欢迎指出，谢谢！\u3000\u3000\u3000\u3000反馈：本项目的问题跟踪");
+        const std::vector<testsupport::ExpectedControl> controls{
+            {"r1", {448, 16, 217, 41}, "", "", unchecked, unchecked, 29},
+            {"r2", {448, 72, 217, 41}, "", "", unchecked, unchecked, 29},
+            {"rx", {448, 128, 217, 41}, "", "", unchecked, unchecked, 29},
+            {"Command1", {336, 16, 97, 41}, "R1", "计算出R1的值", button, unchecked, 35},
+            {"Command2", {336, 72, 97, 41}, "R2", "计算出R2的值", button, unchecked, 35},
+            {"Command3", {336, 128, 97, 41}, "RX", "计算出并联后的阻值", button, unchecked, 35},
+            {"Picture1", {32, 16, 265, 289}, "", "", unchecked, unchecked},
+            {"Label1", {344, 200, 321, 121}, greeting, "", {255, 192, 192}, {255, 0, 255}, 21, true},
+        };
+        for (const auto& control : controls)
+            QTest::newRow(qPrintable(control.name)) << control;
     }
 
     void controlsMatchTheForm()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, pixels);
-        QFETCH(QString, text);
-        QFETCH(QString, tooltip);
-        QFETCH(QColor, background);
-        auto* control = m_window->findChild<QWidget*>(name);
-        QVERIFY(control);
-        QCOMPARE(control->geometry(), pixels);
-        QCOMPARE(control->toolTip(), tooltip);
-        if (auto* pushButton = qobject_cast<QPushButton*>(control)) {
-            QCOMPARE(pushButton->text(), text);
-            QCOMPARE(pushButton->palette().color(QPalette::Button), background);
-            QCOMPARE(pushButton->font().pixelSize(), 35); // 26.25 pt
-            QVERIFY(!pushButton->isDefault() && !pushButton->autoDefault());
-        }
-        if (auto* lineEdit = qobject_cast<QLineEdit*>(control)) {
-            QVERIFY(lineEdit->text().isEmpty());
-            QCOMPARE(lineEdit->font().pixelSize(), 29); // 21.75 pt
-        }
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            QCOMPARE(label->palette().color(QPalette::Window), background);
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 255));
-            QCOMPARE(label->font().pixelSize(), 21); // 15.75 pt
-            QVERIFY(label->font().bold());
-            QVERIFY(label->wordWrap());
-        }
+        QFETCH(testsupport::ExpectedControl, expected);
+        testsupport::compareControl(*m_window, expected);
     }
 
     void windowMatchesTheForm()
@@ -103,12 +82,7 @@ private slots:
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Calvorn"));
         QCOMPARE(m_window->size(), QSize(706, 346));
         QCOMPARE(m_window->palette().color(QPalette::Window), QColor(192, 255, 192));
-        QVERIFY(!m_window->windowIcon().isNull());
         QCOMPARE(m_window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-
-        const QString greeting = m_window->findChild<QLabel*>("Label1")->text();
-        QVERIFY(greeting.startsWith(QStringLiteral("\u3000\u3000\u3000\u3000欢迎使用本程序\u3000\u3000\u3000\u3000\u3000本程序由")));
-        QVERIFY(greeting.contains(QStringLiteral("设计，不足之处欢迎指出，谢谢！\u3000\u3000\u3000\u3000")));
     }
 
     void focusStartsInR1AndTabFollowsTheForm()

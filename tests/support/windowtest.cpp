@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QTimer>
 
 namespace testsupport {
@@ -21,6 +22,42 @@ void typeInto(QLineEdit& box, const QString& text)
             QApplication::sendEvent(&box, &commit);
         }
     }
+}
+
+void compareControl(QWidget& window, const ExpectedControl& expected)
+{
+    auto* control = window.findChild<QWidget*>(expected.name, Qt::FindDirectChildrenOnly);
+    QVERIFY2(control, qPrintable(expected.name));
+    QCOMPARE(control->geometry(), expected.geometry);
+    QCOMPARE(control->toolTip(), expected.tooltip);
+    QCOMPARE(control->accessibleDescription(), expected.tooltip);
+    if (expected.fontPixels > 0) {
+        QCOMPARE(control->font().pixelSize(), expected.fontPixels);
+        QCOMPARE(control->font().bold(), expected.bold);
+    }
+
+    QPalette::ColorRole backgroundRole = QPalette::Window;
+    QPalette::ColorRole foregroundRole = QPalette::WindowText;
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), expected.text);
+        QCOMPARE(button->accessibleName(), expected.text);
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+        QVERIFY(!button->text().contains(u'&')); // no access key
+        backgroundRole = QPalette::Button;
+        foregroundRole = QPalette::ButtonText;
+    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        QVERIFY(box->text().isEmpty());
+        foregroundRole = QPalette::Text;
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), expected.text);
+        QVERIFY(label->wordWrap());
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QVERIFY(label->autoFillBackground());
+    }
+    if (expected.background.isValid())
+        QCOMPARE(control->palette().color(backgroundRole), expected.background);
+    if (expected.foreground.isValid())
+        QCOMPARE(control->palette().color(foregroundRole), expected.foreground);
 }
 
 std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press)

@@ -2,7 +2,9 @@
 
 #include "runtime/window/messagebox.h"
 
+#include <QColor>
 #include <QLineEdit>
+#include <QRect>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // What the window tests share: driving the real boxes and buttons, recording the messages
@@ -39,6 +42,22 @@ inline void click(QPushButton& button)
     QTest::mouseClick(&button, Qt::LeftButton);
 }
 
+// How one control of a form must look, in device-independent pixels (twips / 15) and
+// pixel font sizes (points × 4/3). An invalid colour is not checked.
+struct ExpectedControl {
+    QString name;
+    QRect geometry;
+    QString text; // a button's caption or a label's text; "" for a box
+    QString tooltip;
+    QColor background;
+    QColor foreground;
+    int fontPixels = 0;
+    bool bold = false;
+};
+
+// Compares the control of `window` named expected.name with `expected`.
+void compareControl(QWidget& window, const ExpectedControl& expected);
+
 // What a real message box showed, read while it was open.
 struct SeenMessageBox {
     QString text;
@@ -52,3 +71,4 @@ struct SeenMessageBox {
 std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press);
 
 } // namespace testsupport
+Q_DECLARE_METATYPE(testsupport::ExpectedControl)

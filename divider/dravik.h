@@ -1,0 +1,50 @@
+#pragma once
+
+#include "runtime/window/formdescription.h"
+#include "runtime/window/messagebox.h"
+#include "runtime/window/outcomepresenter.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace dravik {
+
+// The title of the program, and so of its message boxes where they name none.
+inline constexpr const char* kProgramTitle = "Dravik";
+
+// The form of Dravik, as data.
+extern const runtime::FormDescription kDravikForm;
+
+// Dravik's one window. Each button hands the texts of the three other boxes to its
+// calculation in DividerSolver, shows the voltage warning first when the outcome carries
+// it, then puts the result into its own box or shows the error box; the window itself
+// computes and formats nothing.
+class Dravik : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Dravik(runtime::ShowMessage showMessage = runtime::showMessage);
+
+private:
+    void key1Clicked();
+    void key2Clicked();
+    void key3Clicked();
+    void key4Clicked();
+
+    struct Widgets {
+        QLineEdit& vin;
+        QLineEdit& vout;
+        QLineEdit& r1;
+        QLineEdit& r2;
+        QPushButton& key1;
+        QPushButton& key2;
+        QPushButton& key3;
+        QPushButton& key4;
+    };
+    Widgets m_widgets;
+    runtime::OutcomePresenter m_outcomes;
+};
+
+} // namespace dravik

@@ -1,0 +1,8 @@
+#include "divider/dravik.h"
+
+#include "runtime/window/startup.h"
+
+int main(int, char** argv)
+{
+    return runtime::startUp(argv[0], dravik::kProgramTitle, [] { return std::make_unique<dravik::Dravik>(); });
+}
