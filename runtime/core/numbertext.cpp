@@ -2,6 +2,7 @@
 
 #include "runtime/core/solveoutcome.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -240,6 +241,13 @@ Significant15 roundTo15(double x)
     // "e", then a sign that from_chars takes only when it is a minus.
     const char* exponent = buffer.data() + 17;
     std::from_chars(*exponent == '+' ? exponent + 1 : exponent, end, rounded.exponent);
+
+    // Near the top of the range, rounding gives 1.79769313486232E+308, above the largest
+    // double: a text no reading can take back. Such values are cut to the largest 15-digit
+    // decimal that still reads, so that every result the programs write can be read again.
+    constexpr std::string_view kLargestReadable = "179769313486231";
+    if (rounded.exponent == 308 && std::string_view(rounded.digits.data(), 15) > kLargestReadable)
+        std::copy(kLargestReadable.begin(), kLargestReadable.end(), rounded.digits.begin());
     return rounded;
 }
 

@@ -28,7 +28,8 @@ double readStrict(std::string_view text);
 double readLenient(std::string_view text);
 
 // x rounded to 15 significant digits, without trailing zeros or a point for whole values;
-// exponent form from 1E+15 up and below 0.0001, never "-0".
+// exponent form from 1E+15 up and below 0.0001, never "-0". The few values that would round
+// above the largest double are written 1.79769313486231E+308, so the text reads back.
 //   50 -> "50", 3.19727891156463 -> "3.19727891156463", 2.9999999999999996 -> "3",
 //   1e15 -> "1E+15", 1.5e-5 -> "1.5E-05", -2.5e20 -> "-2.5E+20", -0.0 -> "0".
 // x must be finite: the calculations test for faults before they write a result.

@@ -93,6 +93,14 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Readings, testing::Values(
     ReadingCase{"EmbeddedNul", std::string("1\0" "2", 3), fails, 1}),
     testsupport::CaseName{});
 
+TEST(Texts, ReadBackStrictlyAtTheEndsOfTheRange)
+{
+    for (double x : {1.7976931348623157e308, -1.7976931348623157e308, 5e-324, 2.2250738585072014e-308}) {
+        EXPECT_NO_THROW(runtime::readStrict(runtime::generalText(x))) << x;
+        EXPECT_NO_THROW(runtime::readStrict(runtime::fixedText6(x))) << x;
+    }
+}
+
 TEST(Readings, NegativeUnderflowKeepsItsSign)
 {
     EXPECT_TRUE(std::signbit(runtime::readStrict("-1e-400")));
@@ -156,8 +164,16 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Texts, testing::Values(
     TextCase{"CarryIntoIntegerPart", 9.9999996, "9.9999996", "10.000000"},
     TextCase{"NegativeRoundsToZero", -1e-9, "-1E-09", "0.000000"},
     TextCase{"Ratio", 2.877551020408163, "2.87755102040816", "2.877551"},
-    TextCase{"Largest", 1.7976931348623157e308, "1.79769313486232E+308",
-        "179769313486232" + std::string(294, '0') + ".000000"}),
+    // Rounded to 15 digits the largest double would be 1.79769313486232E+308, which no
+    // longer reads as a double; the texts stay readable instead.
+    TextCase{"Largest", 1.7976931348623157e308, "1.79769313486231E+308",
+        "179769313486231" + std::string(294, '0') + ".000000"},
+    TextCase{"NegativeLargest", -1.7976931348623157e308, "-1.79769313486231E+308",
+        "-179769313486231" + std::string(294, '0') + ".000000"},
+    TextCase{"LargestThatRoundsUp", 1.797693134862315e308, "1.79769313486231E+308",
+        "179769313486231" + std::string(294, '0') + ".000000"},
+    TextCase{"BelowTheCut", 1.79769313486231e308, "1.79769313486231E+308",
+        "179769313486231" + std::string(294, '0') + ".000000"}),
     testsupport::CaseName{});
 
 } // namespace
