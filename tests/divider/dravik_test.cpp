@@ -133,6 +133,9 @@ private slots:
         QTest::newRow("warning then error") << "key3" << QStringList{"3", "5", "7", ""}
                                             << QStringList{"3", "5", "7", ""}
                                             << std::vector<Message>{kWarning, kError};
+        QTest::newRow("Vin with a lone surrogate after R1") << "key1"
+            << QStringList{"", "4", "20" + QString(QChar(0xDC00)), "10"}
+            << QStringList{"12.000000", "4", "20" + QString(QChar(0xDC00)), "10"} << none;
         QTest::newRow("R2 with equal voltages") << "key4" << QStringList{"5", "5", "10", "7"}
                                                 << QStringList{"5", "5", "10", "7"} << error;
     }

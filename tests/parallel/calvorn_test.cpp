@@ -140,6 +140,7 @@ private slots:
         QTest::newRow("R2 with RX equal to R1") << "Command2" << QStringList{"50", "earlier", "50"};
         QTest::newRow("RX with a unit") << "Command3" << QStringList{"10k", "10", "6.875"};
         QTest::newRow("R1 with RX of zero") << "Command1" << QStringList{"3", "6", "0"};
+        QTest::newRow("RX with a lone surrogate") << "Command3" << QStringList{QString(QChar(0xD800)) + "3", "6", ""};
     }
 
     void failingPressShowsOneErrorAndChangesNothing()
