@@ -4,5 +4,5 @@
 
 int main(int, char** argv)
 {
-    return runtime::startUp(argv[0], dravik::kProgramTitle, [] { return std::make_unique<dravik::Dravik>(); });
+    return runtime::startUp(argv[0], {dravik::kProgramTitle, "org.tworesistor.Dravik"}, [] { return std::make_unique<dravik::Dravik>(); });
 }

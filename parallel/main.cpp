@@ -4,5 +4,5 @@
 
 int main(int, char** argv)
 {
-    return runtime::startUp(argv[0], tessel::kProgramTitle, [] { return std::make_unique<tessel::Calvorn>(); });
+    return runtime::startUp(argv[0], {tessel::kProgramTitle, "org.tworesistor.Tessel"}, [] { return std::make_unique<tessel::Calvorn>(); });
 }

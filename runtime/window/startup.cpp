@@ -4,14 +4,15 @@
 
 namespace runtime {
 
-int startUp(const char* argv0, const char* title, const std::function<std::unique_ptr<QWidget>()>& makeWindow)
+int startUp(const char* argv0, const Program& program, const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
     // Qt would take options such as -style from the command line; the programs take none.
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(argv0), nullptr};
     QApplication application(argc, argv);
     // The name only: a display name would be appended to every window title.
-    QApplication::setApplicationName(QString::fromUtf8(title));
+    QApplication::setApplicationName(QString::fromUtf8(program.title));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
 
     const std::unique_ptr<QWidget> window = makeWindow();
     window->show();
