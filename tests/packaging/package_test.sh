@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the build under a scratch prefix and makes the Debian package from it, then
+# checks that both hold the programs, launchers, icons and metainfo, that the package
+# depends on the Qt libraries and the fonts, and that the launchers and metainfo validate.
+#   package_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "FAIL $*" >&2; exit 1; }
+
+expected=(
+  bin/tessel bin/dravik
+  share/applications/org.tworesistor.Tessel.desktop share/applications/org.tworesistor.Dravik.desktop
+  share/metainfo/org.tworesistor.Tessel.metainfo.xml share/metainfo/org.tworesistor.Dravik.metainfo.xml
+  share/icons/hicolor/32x32/apps/org.tworesistor.Tessel.png share/icons/hicolor/32x32/apps/org.tworesistor.Dravik.png
+  share/icons/hicolor/scalable/apps/org.tworesistor.Tessel.svg share/icons/hicolor/scalable/apps/org.tworesistor.Dravik.svg
+)
+
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+for file in "${expected[@]}"; do
+  [ -f "$scratch/prefix/$file" ] || fail "cmake --install left out $file"
+done
+desktop-file-validate "$scratch"/prefix/share/applications/*.desktop
+appstreamcli validate --no-net --strict "$scratch"/prefix/share/metainfo/*.xml >/dev/null \
+  || appstreamcli validate --no-net --strict "$scratch"/prefix/share/metainfo/*.xml
+
+(cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/package" >/dev/null)
+deb=$(ls "$scratch"/package/*.deb)
+contents=$(dpkg-deb --contents "$deb")
+for file in "${expected[@]}"; do
+  grep -q " \./usr/$file\$" <<<"$contents" || fail "the package leaves out /usr/$file"
+done
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6 fonts-arphic-gbsn00lp fonts-arphic-gkai00mp; do
+  grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
+done
+echo "PASS install and package: $(basename "$deb"), Depends: $depends"
