@@ -21,22 +21,13 @@ struct Symbol {
     std::size_t length;
 };
 
-Symbol symbolAt(std::string_view text, std::size_t pos)
+Symbol wideSymbolAt(std::string_view text, std::size_t pos)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        const char c = static_cast<char>(lead);
-        if (c == '\t')
-            return {' ', 1};
-        const bool inGrammar = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-'
-            || c == 'e' || c == 'E' || c == ' ';
-        return {inGrammar ? c : '\0', 1};
-    }
     if (text.size() - pos < 3)
         return {'\0', 1};
-    const unsigned char second = byte(1);
-    const unsigned char third = byte(2);
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    const auto second = static_cast<unsigned char>(text[pos + 1]);
+    const auto third = static_cast<unsigned char>(text[pos + 2]);
     if (lead == 0xE3 && second == 0x80 && third == 0x80) // U+3000 ideographic space
         return {' ', 3};
     if (lead == 0xEF && second == 0xBC) { // U+FF00..U+FF3F
@@ -55,37 +46,38 @@ Symbol symbolAt(std::string_view text, std::size_t pos)
     return {'\0', 1};
 }
 
-// Enough significant digits to round any decimal correctly to a double (767 can matter);
-// past them only whether a nonzero digit follows counts, kept as one sticky digit. This
-// bounds the work for a text of any length.
-constexpr std::size_t kKeptDigits = 800;
+// The grammar's ASCII symbols, tab folded to space; 0 for every other ASCII character.
+constexpr std::array<char, 128> kAsciiSymbols = [] {
+    std::array<char, 128> symbols{};
+    for (char c : std::string_view("0123456789.+-eE "))
+        symbols[static_cast<unsigned char>(c)] = c;
+    symbols['\t'] = ' ';
+    return symbols;
+}();
 
-// Explicit exponents saturate here; anything beyond ±400 already decides the outcome, and
-// the cap keeps a million-digit exponent from overflowing the arithmetic.
-constexpr long long kExponentCap = 1'000'000'000'000LL;
+inline Symbol symbolAt(std::string_view text, std::size_t pos)
+{
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte >= 0x80)
+        return wideSymbolAt(text, pos);
+    return {kAsciiSymbols[byte], 1};
+}
 
-// value = ±0.digits × 10^exponent, digits without leading zeros (empty for zero).
-struct Decimal {
-    bool negative = false;
-    std::string digits;
-    long long exponent = 0;
-};
-
-struct Scan {
-    bool found = false; // a number starts the text (after blanks)
-    Decimal number;
-    std::size_t end = 0; // where the longest such number ends
-};
-
+// Walks the text a symbol at a time, each decoded once.
 class Scanner {
 public:
-    explicit Scanner(std::string_view text) : m_text(text) {}
+    explicit Scanner(std::string_view text, std::size_t pos = 0) : m_text(text), m_pos(pos) { load(); }
 
-    char peek() const { return m_pos < m_text.size() ? symbolAt(m_text, m_pos).ascii : '\0'; }
-    void advance() { m_pos += symbolAt(m_text, m_pos).length; }
-    bool isDigit() const { return peek() >= '0' && peek() <= '9'; }
+    char peek() const { return m_current.ascii; }
+    bool isDigit() const { return m_current.ascii >= '0' && m_current.ascii <= '9'; }
     std::size_t position() const { return m_pos; }
     bool atEnd() const { return m_pos == m_text.size(); }
+
+    void advance()
+    {
+        m_pos += m_current.length;
+        load();
+    }
 
     void skipBlanks()
     {
@@ -94,58 +86,35 @@ public:
     }
 
 private:
+    void load() { m_current = m_pos < m_text.size() ? symbolAt(m_text, m_pos) : Symbol{'\0', 0}; }
+
     std::string_view m_text;
-    std::size_t m_pos = 0;
+    std::size_t m_pos;
+    Symbol m_current{};
 };
 
-class DigitCollector {
-public:
-    explicit DigitCollector(Decimal& number) : m_number(number) {}
+// Explicit exponents saturate here: anything beyond ±400 already decides the outcome, and
+// the cap keeps a million-digit exponent from overflowing the count.
+constexpr long long kExponentCap = 1'000'000'000'000LL;
 
-    void integerDigit(char d)
-    {
-        if (d == '0' && m_number.digits.empty())
-            return; // a leading zero
-        keep(d);
-        ++m_number.exponent;
-    }
-
-    void fractionDigit(char d)
-    {
-        if (d == '0' && m_number.digits.empty()) {
-            --m_number.exponent; // a zero between the point and the first significant digit
-            return;
-        }
-        keep(d);
-    }
-
-    void finish()
-    {
-        if (m_sticky)
-            m_number.digits.push_back('1');
-    }
-
-private:
-    void keep(char d)
-    {
-        if (m_number.digits.size() < kKeptDigits)
-            m_number.digits.push_back(d);
-        else if (d != '0')
-            m_sticky = true;
-    }
-
-    Decimal& m_number;
-    bool m_sticky = false;
+// The longest number at the start of a text (after blanks), as found by the grammar.
+struct Scan {
+    bool found = false;    // a number starts the text
+    std::size_t begin = 0; // where it starts, after the blanks and any "+"
+    std::size_t end = 0;   // where it ends
+    bool wide = false;     // it has full-width symbols, so it must be folded to ASCII first
+    // Its magnitude as a power of ten, value = 0.d... × 10^magnitude, to tell an overflow
+    // from an underflow; meaningless (and not needed) for zero.
+    long long magnitude = 0;
 };
 
-bool readSign(Scanner& in)
+bool skipSign(Scanner& in)
 {
     const char c = in.peek();
-    if (c == '+' || c == '-') {
-        in.advance();
-        return c == '-';
-    }
-    return false;
+    if (c != '+' && c != '-')
+        return false;
+    in.advance();
+    return true;
 }
 
 Scan scanNumber(std::string_view text)
@@ -153,72 +122,76 @@ Scan scanNumber(std::string_view text)
     Scan scan;
     Scanner in(text);
     in.skipBlanks();
-    scan.number.negative = readSign(in);
+    const bool plus = in.peek() == '+';
+    scan.begin = in.position();
+    skipSign(in);
+    if (plus)
+        scan.begin = in.position(); // from_chars takes a minus but no plus
 
-    DigitCollector collector(scan.number);
     bool anyDigit = false;
-    while (in.isDigit()) {
-        collector.integerDigit(in.peek());
-        in.advance();
+    bool significant = false;
+    long long magnitude = 0;
+    for (; in.isDigit(); in.advance()) {
         anyDigit = true;
+        significant = significant || in.peek() != '0';
+        magnitude += significant ? 1 : 0;
     }
     if (in.peek() == '.') {
         in.advance();
-        while (in.isDigit()) {
-            collector.fractionDigit(in.peek());
-            in.advance();
+        for (; in.isDigit(); in.advance()) {
             anyDigit = true;
+            if (!significant && in.peek() == '0')
+                --magnitude; // a zero between the point and the first significant digit
+            significant = significant || in.peek() != '0';
         }
     }
     if (!anyDigit)
         return scan; // no number here: "", "-", ".", "e5", "abc"
-    collector.finish();
     scan.found = true;
     scan.end = in.position();
 
     // The exponent belongs to the number only when it has digits: "1e" and "1e+" read as 1.
     if (in.peek() == 'e' || in.peek() == 'E') {
         in.advance();
-        const bool negativeExponent = readSign(in);
+        const bool negative = in.peek() == '-';
+        skipSign(in);
         if (in.isDigit()) {
             long long exponent = 0;
             for (; in.isDigit(); in.advance())
                 exponent = std::min(exponent * 10 + (in.peek() - '0'), kExponentCap);
-            scan.number.exponent += negativeExponent ? -exponent : exponent;
+            magnitude += negative ? -exponent : exponent;
             scan.end = in.position();
         }
     }
+    const std::string_view number = text.substr(scan.begin, scan.end - scan.begin);
+    scan.wide = std::any_of(number.begin(), number.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    scan.magnitude = magnitude;
     return scan;
 }
 
-double toDouble(const Decimal& number)
+// The value of a number the scan found. from_chars reads it (correctly rounded, and fast
+// for any length); full-width symbols are first folded to ASCII.
+double toDouble(std::string_view text, const Scan& scan)
 {
-    const double zero = number.negative ? -0.0 : 0.0;
-    // 0.d × 10^401 exceeds every double and 0.d × 10^-401 is below half the least subnormal.
-    if (number.digits.empty() || number.exponent < -400)
-        return zero;
-    if (number.exponent > 400)
-        throw CalcFailure{}; // overflow
-
-    // "0." + digits + "e" + exponent: the exponent is within ±400 here, so four characters.
-    std::array<char, kKeptDigits + 16> buffer{};
-    char* out = buffer.data();
-    *out++ = '0';
-    *out++ = '.';
-    for (char d : number.digits)
-        *out++ = d;
-    *out++ = 'e';
-    out = std::to_chars(out, buffer.data() + buffer.size(), number.exponent).ptr;
-
-    double magnitude = 0.0;
-    const auto [end, error] = std::from_chars(buffer.data(), out, magnitude);
-    if (error == std::errc::result_out_of_range) {
-        if (number.exponent > 0)
-            throw CalcFailure{}; // overflow
-        return zero; // underflow
+    std::string folded;
+    std::string_view number = text.substr(scan.begin, scan.end - scan.begin);
+    if (scan.wide) {
+        folded.reserve(number.size());
+        for (Scanner in(number); !in.atEnd(); in.advance())
+            if (in.peek() != '+')
+                folded += in.peek();
+        number = folded;
     }
-    return number.negative ? -magnitude : magnitude;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (scan.magnitude > 0)
+            throw CalcFailure{}; // overflow
+        return number.front() == '-' ? -0.0 : 0.0; // underflow
+    }
+    return value;
 }
+
 
 // |x| rounded to 15 significant digits: value = d[0].d[1]..d[14] × 10^exponent.
 struct Significant15 {
@@ -264,17 +237,17 @@ double readStrict(std::string_view text)
     const Scan scan = scanNumber(text);
     if (!scan.found)
         throw CalcFailure{};
-    Scanner rest(text.substr(scan.end));
+    Scanner rest(text, scan.end);
     rest.skipBlanks();
     if (!rest.atEnd())
         throw CalcFailure{};
-    return toDouble(scan.number);
+    return toDouble(text, scan);
 }
 
 double readLenient(std::string_view text)
 {
     const Scan scan = scanNumber(text);
-    return scan.found ? toDouble(scan.number) : 0.0;
+    return scan.found ? toDouble(text, scan) : 0.0;
 }
 
 std::string generalText(double x)
@@ -321,35 +294,43 @@ std::string fixedText6(double x)
     if (!std::isfinite(x))
         return nonFiniteText(x);
 
-    // The integer digits, then seven decimals: six to keep and one to round on.
+    // Laid out in a buffer with one spare place in front for a carry: "-", the integer
+    // digits (309 at most), then seven decimals, six to keep and one to round on.
+    constexpr std::size_t kSize = 2 + 309 + 7;
+    std::array<char, kSize> buffer;
     const Significant15 r = roundTo15(x);
     const auto digitAt = [&](int index) {
         return index >= 0 && index < 15 ? r.digits[static_cast<std::size_t>(index)] : '0';
     };
-    std::string digits;
     const int integerDigits = std::max(r.exponent, 0) + 1;
+    char* const first = buffer.data() + 2; // the first integer digit
+    char* out = first;
     for (int i = 0; i < integerDigits; ++i)
-        digits += r.exponent < 0 ? '0' : digitAt(i);
+        *out++ = r.exponent < 0 ? '0' : digitAt(i);
     for (int k = 1; k <= 7; ++k)
-        digits += digitAt(r.exponent + k);
+        *out++ = digitAt(r.exponent + k);
 
-    const bool roundUp = digits.back() >= '5'; // a tie goes away from zero
-    digits.pop_back();
+    char* begin = first;
+    const bool roundUp = *--out >= '5'; // a tie goes away from zero
     if (roundUp) {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9')
-            digits[--i] = '0';
-        if (i == 0)
-            digits.insert(digits.begin(), '1');
+        char* digit = out;
+        while (digit != first && digit[-1] == '9')
+            *--digit = '0';
+        if (digit == first)
+            *--begin = '1';
         else
-            ++digits[i - 1];
+            ++digit[-1];
     }
 
-    const bool isZero = digits.find_first_not_of('0') == std::string::npos;
-    std::string text = x < 0 && !isZero ? "-" : "";
-    text.append(digits, 0, digits.size() - 6);
+    const bool isZero = std::all_of(begin, out, [](char c) { return c == '0'; });
+    if (x < 0 && !isZero)
+        *--begin = '-';
+    char* const point = out - 6;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(out - begin) + 1);
+    text.append(begin, point);
     text += '.';
-    text.append(digits, digits.size() - 6, 6);
+    text.append(point, out);
     return text;
 }
 
