@@ -34,7 +34,7 @@ constexpr std::array kControls{
     ControlDescription{.name = "r2", .kind = ControlKind::TextBox, .left = 6360, .top = 3600, .width = 2415, .height = 615,
         .accessibleName = "R2", .foreground = kBoxText, .font = kSongFont},
     ControlDescription{.name = "Picture1", .kind = ControlKind::PictureBox, .left = 600, .top = 360, .width = 3855, .height = 5055,
-        .picture = ":/assets/dravik-circuit.svg"},
+        .picture = ":/assets/dravik-circuit"},
     ControlDescription{.name = "key1", .kind = ControlKind::CommandButton, .left = 4680, .top = 720, .width = 1455, .height = 615,
         .text = "Vin:", .tooltip = "计算输入电压", .background = Rgb{192, 192, 255}, .font = kSongFont},
     ControlDescription{.name = "key2", .kind = ControlKind::CommandButton, .left = 4680, .top = 1680, .width = 1455, .height = 615,
@@ -59,7 +59,7 @@ const runtime::FormDescription kDravikForm{
     .background = {255, 192, 255},
     .clientWidth = 9090,
     .clientHeight = 5865,
-    .icon = ":/assets/dravik-icon.xpm",
+    .icon = ":/assets/dravik-icon.image",
     .iconPointer = true,
     .controls = kControls,
 };

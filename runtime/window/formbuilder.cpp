@@ -3,6 +3,7 @@
 #include "runtime/window/picturebox.h"
 
 #include <QCursor>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,7 +32,17 @@ QStringList fontFamilies(const char* family)
         {"楷体_GB2312", {"AR PL KaitiM GB", "AR PL UKai CN"}},
         {"华文新魏", {"AR PL KaitiM GB", "AR PL UKai CN"}},
     };
-    QStringList families{QString::fromUtf8(family)};
+    // A family the database does not have is left out rather than asked for: looking for a
+    // missing face makes fontconfig sort every installed font by likeness, which costs
+    // more than the rest of the window's start-up.
+    // The answer is kept, since asking walks every installed family.
+    static std::map<std::string, bool> installed;
+    const auto [known, isNew] = installed.try_emplace(family, false);
+    if (isNew)
+        known->second = QFontDatabase::hasFamily(QString::fromUtf8(family));
+    QStringList families;
+    if (known->second)
+        families << QString::fromUtf8(family);
     if (const auto found = substitutes.find(family); found != substitutes.end())
         families += found->second;
     return families;
@@ -145,7 +156,7 @@ void buildForm(QWidget& window, const FormDescription& form)
 {
     window.setObjectName(QString::fromLatin1(form.name));
     window.setWindowTitle(QString::fromUtf8(form.caption));
-    window.setWindowIcon(QIcon(QString::fromUtf8(form.icon)));
+    window.setWindowIcon(QIcon(QPixmap::fromImage(readDrawnImage(QString::fromUtf8(form.icon)))));
     window.resize(pixelsFromTwips(form.clientWidth), pixelsFromTwips(form.clientHeight));
 
     QPalette palette = window.palette();

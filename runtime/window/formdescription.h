@@ -59,7 +59,10 @@ struct ControlDescription {
     std::optional<Rgb> background = std::nullopt;
     std::optional<Rgb> foreground = std::nullopt;
     std::optional<FontDescription> font = std::nullopt;
-    const char* picture = "";  // resource path of a picture box's image
+    // A picture box's picture: a resource path without extension, under which lie
+    // <path>.image and <path>@2x.image for pixel ratios 1 and 2 (see readDrawnImage), and
+    // <path>.svg for any other.
+    const char* picture = "";
 };
 
 struct FormDescription {
@@ -68,7 +71,7 @@ struct FormDescription {
     Rgb background;
     int clientWidth;
     int clientHeight;
-    const char* icon; // resource path
+    const char* icon; // resource path of an image drawn at build time (see readDrawnImage)
     // Over the bare background the pointer is the icon shape (a small square in a square);
     // over the controls it stays theirs.
     bool iconPointer = false;

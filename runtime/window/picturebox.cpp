@@ -1,13 +1,53 @@
 #include "runtime/window/picturebox.h"
 
+#include <QImageReader>
+#include <QResource>
+
+#include <cstring>
 #include <QPainter>
 
 namespace runtime {
 
-PictureBox::PictureBox(const QString& resource, QWidget* parent)
-    : QFrame(parent), m_picture(resource)
+QImage readDrawnImage(const QString& resource)
 {
-    Q_ASSERT_X(m_picture.isValid(), "PictureBox", qPrintable(resource));
+    const QByteArray data = QResource(resource).uncompressedData();
+    constexpr std::size_t kHeader = 2 * sizeof(quint32);
+    const auto available = static_cast<std::size_t>(data.size());
+    if (available < kHeader)
+        return {};
+    quint32 width = 0;
+    quint32 height = 0;
+    std::memcpy(&width, data.constData(), sizeof width);
+    std::memcpy(&height, data.constData() + sizeof width, sizeof height);
+    const std::size_t rowBytes = std::size_t{width} * 4;
+    if (available != kHeader + rowBytes * height)
+        return {};
+    QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
+    // Copied row by row: the resource need not be aligned as pixels must be.
+    for (quint32 y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(static_cast<int>(y)), data.constData() + kHeader + rowBytes * y, rowBytes);
+    return image;
+}
+
+QPixmap pictureForRatio(const QString& resource, qreal ratio)
+{
+    QPixmap picture;
+    if (ratio == 1.0 || ratio == 2.0) {
+        picture = QPixmap::fromImage(
+            readDrawnImage(resource + (ratio == 2.0 ? QStringLiteral("@2x.image") : QStringLiteral(".image"))));
+    } else {
+        // The SVG image plug-in is loaded only here, on the screens that need it.
+        QImageReader reader(resource + QStringLiteral(".svg"), "SVG");
+        reader.setScaledSize(reader.size() * ratio);
+        picture = QPixmap::fromImage(reader.read());
+    }
+    Q_ASSERT_X(!picture.isNull(), "pictureForRatio", qPrintable(resource));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+PictureBox::PictureBox(const QString& resource, QWidget* parent) : QFrame(parent), m_resource(resource)
+{
     // The classic two-pixel sunken border.
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
@@ -19,10 +59,13 @@ PictureBox::PictureBox(const QString& resource, QWidget* parent)
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() || m_picture.devicePixelRatio() != ratio)
+        m_picture = pictureForRatio(m_resource, ratio);
     QPainter painter(this);
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
-    m_picture.render(&painter, QRectF(inside.topLeft(), m_picture.defaultSize()));
+    painter.drawPixmap(inside.topLeft(), m_picture);
 }
 
 } // namespace runtime

@@ -1,27 +1,37 @@
 #pragma once
 
 #include <QFrame>
-#include <QSvgRenderer>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
 
 namespace runtime {
 
+// The image at `resource`, as the artwork tool draws it at build time: its width and height
+// as 32-bit numbers, then its pixels as premultiplied 32-bit ARGB, in the machine's byte
+// order. Nothing is decoded, and no image plug-in is opened, which reading a PNG would do.
+// A null image when the resource is missing or short.
+QImage readDrawnImage(const QString& resource);
+
+// The picture under `resource` (see ControlDescription::picture) for a screen of pixel
+// ratio `ratio`: drawn at build time for ratios 1 and 2, and from its SVG for any other, so
+// that it is crisp everywhere while the common screens parse no SVG at start-up.
+QPixmap pictureForRatio(const QString& resource, qreal ratio);
+
 // A picture drawn at its own size from the top-left corner of a sunken frame and cut off
-// by the frame's edges. The picture is a vector image drawn at paint time, so it is crisp
-// at whatever pixel ratio the screen has.
+// by the frame's edges, at the pixel ratio of the screen it is on.
 class PictureBox : public QFrame {
     Q_OBJECT
 
 public:
     PictureBox(const QString& resource, QWidget* parent);
 
-    // The picture's own size in device-independent pixels.
-    QSize pictureSize() const { return m_picture.defaultSize(); }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer m_picture;
+    QString m_resource;
+    QPixmap m_picture; // for the ratio it was made for, remade when the screen changes
 };
 
 } // namespace runtime

@@ -1,5 +1,6 @@
 #include "parallel/calvorn.h"
 
+#include "runtime/window/picturebox.h"
 #include "tests/support/windowtest.h"
 
 #include <QAccessible>
@@ -151,6 +152,25 @@ private slots:
         click(button(qPrintable(buttonName)));
         QCOMPARE(boxTexts(), boxes);
         QCOMPARE(m_messages.shown(), std::vector<runtime::Message>{kError});
+    }
+
+    void pictureIsDrawnForEveryPixelRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("drawn ahead, 1") << 1.0;
+        QTest::newRow("drawn ahead, 2") << 2.0;
+        QTest::newRow("from the SVG, 1.5") << 1.5;
+        QTest::newRow("from the SVG, 3") << 3.0;
+    }
+
+    void pictureIsDrawnForEveryPixelRatio()
+    {
+        QFETCH(qreal, ratio);
+        const QPixmap picture = runtime::pictureForRatio(QStringLiteral(":/assets/tessel-circuit"), ratio);
+        QCOMPARE(picture.size(), (QSizeF(260, 308) * ratio).toSize());
+        QCOMPARE(picture.devicePixelRatio(), ratio);
+        // The top-left corner is the picture's cream background, whichever way it was drawn.
+        QCOMPARE(picture.toImage().pixelColor(0, 0), QColor(255, 248, 225));
     }
 
     void realErrorBoxIsTitledTessel()
