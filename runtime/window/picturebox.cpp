@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QResource>
+#include <QtEndian>
 
 #include <cstring>
 #include <QPainter>
@@ -10,22 +11,22 @@ namespace runtime {
 
 QImage readDrawnImage(const QString& resource)
 {
-    const QByteArray data = QResource(resource).uncompressedData();
+    // The images are embedded uncompressed, so their bytes are read where they lie.
+    const QResource file(resource);
     constexpr std::size_t kHeader = 2 * sizeof(quint32);
-    const auto available = static_cast<std::size_t>(data.size());
-    if (available < kHeader)
+    if (!file.isValid() || file.compressionAlgorithm() != QResource::NoCompression
+        || static_cast<std::size_t>(file.size()) < kHeader)
         return {};
-    quint32 width = 0;
-    quint32 height = 0;
-    std::memcpy(&width, data.constData(), sizeof width);
-    std::memcpy(&height, data.constData() + sizeof width, sizeof height);
+    const uchar* bytes = file.data();
+    const auto width = qFromUnaligned<quint32>(bytes);
+    const auto height = qFromUnaligned<quint32>(bytes + sizeof width);
     const std::size_t rowBytes = std::size_t{width} * 4;
-    if (available != kHeader + rowBytes * height)
+    if (static_cast<std::size_t>(file.size()) != kHeader + rowBytes * height)
         return {};
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32_Premultiplied);
     // Copied row by row: the resource need not be aligned as pixels must be.
     for (quint32 y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(static_cast<int>(y)), data.constData() + kHeader + rowBytes * y, rowBytes);
+        std::memcpy(image.scanLine(static_cast<int>(y)), bytes + kHeader + rowBytes * y, rowBytes);
     return image;
 }
 

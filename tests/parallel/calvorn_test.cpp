@@ -173,6 +173,13 @@ private slots:
         QCOMPARE(picture.toImage().pixelColor(0, 0), QColor(255, 248, 225));
     }
 
+    void missingOrShortDrawnImagesReadAsNull()
+    {
+        QVERIFY(runtime::readDrawnImage(QStringLiteral(":/assets/no-such-image")).isNull());
+        // The SVG is embedded compressed and is no drawn image.
+        QVERIFY(runtime::readDrawnImage(QStringLiteral(":/assets/tessel-circuit.svg")).isNull());
+    }
+
     void realErrorBoxIsTitledTessel()
     {
         tessel::Calvorn window; // with the real message box
