@@ -52,11 +52,10 @@ private slots:
 
     void controlsMatchTheForm_data()
     {
-        QTest::addColumn<testsupport::ExpectedControl>("expected");
         // Twips / 15: (6360, 720) 2415 x 615 is (424, 48) 161 x 41; 21.75 pt is 29 px.
         const QColor blue(0, 0, 255);
         const QColor unchecked;
-        const std::vector<testsupport::ExpectedControl> controls{
+        testsupport::addControlRows({
             {"vin", {424, 48, 161, 41}, "", "", unchecked, blue, 29},
             {"vout", {424, 112, 161, 41}, "", "", unchecked, blue, 29},
             {"r1", {424, 176, 161, 41}, "", "", unchecked, blue, 29},
@@ -68,9 +67,7 @@ private slots:
             {"key4", {312, 240, 97, 41}, "R2:", "计算R2阻值", {255, 255, 192}, unchecked, 29},
             {"Label1", {376, 304, 161, 73}, "欢迎使用本程序作者：Dravik组  日期：2026.12", "", {128, 0, 128},
                 {192, 192, 255}, 21, true},
-        };
-        for (const auto& control : controls)
-            QTest::newRow(qPrintable(control.name)) << control;
+        });
     }
 
     void controlsMatchTheForm()
@@ -99,11 +96,7 @@ private slots:
     void focusStartsInVinAndTabFollowsTheForm()
     {
         QCOMPARE(QApplication::focusWidget(), &box("vin"));
-        QStringList order;
-        for (int i = 0; i < 10; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
+        const QStringList order = testsupport::tabChain(10);
         QCOMPARE(order,
             (QStringList{"vin", "vout", "r1", "r2", "Picture1", "key1", "key2", "key3", "key4", "vin"}));
     }

@@ -51,14 +51,13 @@ private slots:
 
     void controlsMatchTheForm_data()
     {
-        QTest::addColumn<testsupport::ExpectedControl>("expected");
         // Twips / 15: (6720, 240) 3255 x 615 is (448, 16) 217 x 41; 21.75 pt is 29 px.
         const QColor button(192, 192, 255);
         const QColor unchecked;
         const QString greeting = QStringLiteral(
             "\u3000\u3000\u3000\u3000欢迎使用本程序\u3000\u3000\u3000\u3000\u3000本程序由Tessel开发小组设计，"
             "不足之处欢迎指出，谢谢！\u3000\u3000\u3000\u3000反馈：本项目的问题跟踪");
-        const std::vector<testsupport::ExpectedControl> controls{
+        testsupport::addControlRows({
             {"r1", {448, 16, 217, 41}, "", "", unchecked, unchecked, 29},
             {"r2", {448, 72, 217, 41}, "", "", unchecked, unchecked, 29},
             {"rx", {448, 128, 217, 41}, "", "", unchecked, unchecked, 29},
@@ -67,9 +66,7 @@ private slots:
             {"Command3", {336, 128, 97, 41}, "RX", "计算出并联后的阻值", button, unchecked, 35},
             {"Picture1", {32, 16, 265, 289}, "", "", unchecked, unchecked},
             {"Label1", {344, 200, 321, 121}, greeting, "", {255, 192, 192}, {255, 0, 255}, 21, true},
-        };
-        for (const auto& control : controls)
-            QTest::newRow(qPrintable(control.name)) << control;
+        });
     }
 
     void controlsMatchTheForm()
@@ -89,11 +86,7 @@ private slots:
     void focusStartsInR1AndTabFollowsTheForm()
     {
         QCOMPARE(QApplication::focusWidget(), &box("r1"));
-        QStringList order;
-        for (int i = 0; i < 8; ++i) {
-            order << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
+        const QStringList order = testsupport::tabChain(8);
         // The label never takes the focus, so the chain comes back round to r1.
         QCOMPARE(order, (QStringList{"r1", "r2", "rx", "Command1", "Command2", "Command3", "Picture1", "r1"}));
     }

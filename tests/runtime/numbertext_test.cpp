@@ -2,6 +2,7 @@
 
 #include "runtime/core/solveoutcome.h"
 
+#include "tests/support/attempt.h"
 #include "tests/support/casename.h"
 
 #include <gtest/gtest.h>
@@ -15,16 +16,7 @@ namespace {
 
 using runtime::CalcFailure;
 
-// A reading as a value or nothing, so that success and failure sit in one table.
-template <typename Read>
-std::optional<double> attempt(Read read, const std::string& text)
-{
-    try {
-        return read(text);
-    } catch (const CalcFailure&) {
-        return std::nullopt;
-    }
-}
+using testsupport::attempt;
 
 constexpr std::optional<double> fails = std::nullopt;
 

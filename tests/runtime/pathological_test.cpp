@@ -7,6 +7,7 @@
 #include "runtime/core/numbertext.h"
 #include "runtime/core/solveoutcome.h"
 
+#include "tests/support/attempt.h"
 #include "tests/support/casename.h"
 #include "tests/support/printers.h"
 
@@ -20,18 +21,10 @@
 namespace {
 
 using runtime::SolveOutcome;
+using testsupport::attempt;
 
 constexpr std::optional<double> fails = std::nullopt;
 constexpr std::size_t kMegabyte = 1 << 20;
-
-std::optional<double> attempt(double (*read)(std::string_view), const std::string& text)
-{
-    try {
-        return read(text);
-    } catch (const runtime::CalcFailure&) {
-        return std::nullopt;
-    }
-}
 
 struct PathologicalCase {
     const char* name;

@@ -24,6 +24,23 @@ void typeInto(QLineEdit& box, const QString& text)
     }
 }
 
+void addControlRows(const std::vector<ExpectedControl>& controls)
+{
+    QTest::addColumn<ExpectedControl>("expected");
+    for (const ExpectedControl& control : controls)
+        QTest::newRow(qPrintable(control.name)) << control;
+}
+
+QStringList tabChain(int count)
+{
+    QStringList chain;
+    for (int i = 0; i < count; ++i) {
+        chain << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return chain;
+}
+
 void compareControl(QWidget& window, const ExpectedControl& expected)
 {
     auto* control = window.findChild<QWidget*>(expected.name, Qt::FindDirectChildrenOnly);

@@ -55,8 +55,15 @@ struct ExpectedControl {
     bool bold = false;
 };
 
+// Adds the column "expected" and one row per control, named after it, to a data function.
+void addControlRows(const std::vector<ExpectedControl>& controls);
+
 // Compares the control of `window` named expected.name with `expected`.
 void compareControl(QWidget& window, const ExpectedControl& expected);
+
+// The names of the widgets the focus passes through, starting where it is, over `count`
+// presses of Tab.
+QStringList tabChain(int count);
 
 // What a real message box showed, read while it was open.
 struct SeenMessageBox {
