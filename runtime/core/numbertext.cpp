@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <system_error>
 
 namespace runtime {
@@ -108,13 +107,10 @@ struct Scan {
     long long magnitude = 0;
 };
 
-bool skipSign(Scanner& in)
+void skipSign(Scanner& in)
 {
-    const char c = in.peek();
-    if (c != '+' && c != '-')
-        return false;
-    in.advance();
-    return true;
+    if (in.peek() == '+' || in.peek() == '-')
+        in.advance();
 }
 
 Scan scanNumber(std::string_view text)
@@ -191,7 +187,6 @@ double toDouble(std::string_view text, const Scan& scan)
     }
     return value;
 }
-
 
 // |x| rounded to 15 significant digits: value = d[0].d[1]..d[14] × 10^exponent.
 struct Significant15 {
