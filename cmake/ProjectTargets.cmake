@@ -25,3 +25,28 @@ function(add_project_test target)
       ENVIRONMENT "${environment};LC_ALL=${locale};LANG=${locale}" TIMEOUT 120)
   endforeach()
 endfunction()
+
+# One calculator: <part>_solver, its calculations (plain C++, no Qt); <part>_window, its
+# window with its artwork embedded; and the program <Program>, installed in lower case.
+#   add_calculator(<part> <Program> SOLVER <source> WINDOW <source>)
+function(add_calculator part program)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "SOLVER;WINDOW" "")
+  string(TOLOWER ${program} lower)
+
+  add_library(${part}_solver STATIC ${ARG_SOLVER})
+  target_link_libraries(${part}_solver PUBLIC runtime_core)
+  apply_project_warnings(${part}_solver)
+  if(NOT BUILD_WINDOWS)
+    return()
+  endif()
+
+  add_library(${part}_window STATIC ${ARG_WINDOW})
+  target_link_libraries(${part}_window PUBLIC ${part}_solver runtime_window)
+  embed_assets(${part}_window ${lower})
+  apply_project_warnings(${part}_window)
+
+  qt_add_executable(${program} main.cpp)
+  target_link_libraries(${program} PRIVATE ${part}_window)
+  set_target_properties(${program} PROPERTIES OUTPUT_NAME ${lower} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  apply_project_warnings(${program})
+endfunction()
