@@ -12,6 +12,7 @@ by its own id, also when the test fails.
 """
 
 import os
+import signal
 import subprocess
 import sys
 import tempfile
@@ -171,6 +172,8 @@ def main():
 
 
 if __name__ == "__main__":
+    # Stopped from outside, it still ends every process it started, by the finally clauses.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         main()
     except Failure as failure:
