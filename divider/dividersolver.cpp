@@ -12,10 +12,18 @@ using runtime::readLenient;
 using runtime::readStrict;
 using runtime::SolveOutcome;
 
-// Both voltages are read leniently, so empty boxes compare equal and warn of nothing.
-bool outputAboveInput(std::string_view vinText, std::string_view voutText)
+// R1 and R2 first test the voltages, inside the trap, so that the warning stands whether or
+// not the calculation after it succeeds. Both are read leniently: empty boxes compare equal
+// and warn of nothing, while an overflowing one fails before any warning.
+template <typename Body>
+SolveOutcome warnThenSolve(std::string_view vinText, std::string_view voutText, Body&& body)
 {
-    return readLenient(voutText) > readLenient(vinText);
+    SolveOutcome outcome;
+    outcome.text = runtime::trapFailure([&] {
+        outcome.warning = readLenient(voutText) > readLenient(vinText);
+        return body();
+    });
+    return outcome;
 }
 
 } // namespace
@@ -51,9 +59,7 @@ SolveOutcome solveVout(std::string_view vinText, std::string_view r1Text, std::s
 
 SolveOutcome solveR1(std::string_view vinText, std::string_view voutText, std::string_view r2Text)
 {
-    SolveOutcome outcome;
-    outcome.text = runtime::trapFailure([&] {
-        outcome.warning = outputAboveInput(vinText, voutText);
+    return warnThenSolve(vinText, voutText, [&] {
         CheckedArithmetic fp;
         const double c = readStrict(vinText);
         const double d = readStrict(voutText);
@@ -64,14 +70,11 @@ SolveOutcome solveR1(std::string_view vinText, std::string_view voutText, std::s
         fp.test();
         return fixedText6(v);
     });
-    return outcome;
 }
 
 SolveOutcome solveR2(std::string_view vinText, std::string_view voutText, std::string_view r1Text)
 {
-    SolveOutcome outcome;
-    outcome.text = runtime::trapFailure([&] {
-        outcome.warning = outputAboveInput(vinText, voutText);
+    return warnThenSolve(vinText, voutText, [&] {
         CheckedArithmetic fp;
         const double c = readStrict(voutText);
         const double d = fp.subtract(readStrict(vinText), readStrict(voutText));
@@ -81,7 +84,6 @@ SolveOutcome solveR2(std::string_view vinText, std::string_view voutText, std::s
         fp.test();
         return fixedText6(v);
     });
-    return outcome;
 }
 
 } // namespace dravik::DividerSolver

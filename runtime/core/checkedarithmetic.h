@@ -13,13 +13,13 @@ namespace runtime {
 // across <cfenv> calls, while these comparisons mean the same at every optimisation level.
 // The operands are always finite here (the readings never give inf or NaN) until a fault,
 // and from then on the outcome is settled, so "the result is not finite" is exactly
-// "the step raised overflow, division by zero or invalid".
+// "the step raised overflow, division by zero or invalid": x/0 is an infinity, 0/0 a NaN.
 class CheckedArithmetic {
 public:
     double add(double a, double b) { return checked(a + b); }
     double subtract(double a, double b) { return checked(a - b); }
     double multiply(double a, double b) { return checked(a * b); }
-    double divide(double a, double b);
+    double divide(double a, double b) { return checked(a / b); }
 
     // Raises CalcFailure when any step so far has faulted.
     void test() const;

@@ -48,20 +48,6 @@ QStringList fontFamilies(const char* family)
     return families;
 }
 
-// Fusion draws a push button in its palette's button colour, raised, with a pressed state
-// and a focus frame, where some native styles ignore the colour. One instance serves every
-// button of the window and dies with it.
-QStyle* buttonStyle(QWidget& window)
-{
-    static constexpr const char* kName = "runtimeButtonStyle";
-    if (auto* style = window.findChild<QStyle*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly))
-        return style;
-    QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"));
-    style->setParent(&window);
-    style->setObjectName(QString::fromLatin1(kName));
-    return style;
-}
-
 // The icon pointer, which Qt has no shape for: a small black square within a larger
 // outlined white one, the hot spot in the middle. Drawn at twice the size for high-density
 // screens; the cursor takes the pixmap's pixel ratio.
@@ -80,7 +66,7 @@ QCursor iconPointer()
     return QCursor(pixmap, kSide / 2, kSide / 2);
 }
 
-QWidget* createControl(QWidget& window, const ControlDescription& control)
+QWidget* createControl(QWidget& window, const ControlDescription& control, QStyle* buttonStyle)
 {
     const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
@@ -88,7 +74,7 @@ QWidget* createControl(QWidget& window, const ControlDescription& control)
         return new QLineEdit(&window);
     case ControlKind::CommandButton: {
         auto* button = new QPushButton(text, &window);
-        button->setStyle(buttonStyle(window));
+        button->setStyle(buttonStyle);
         button->setAutoDefault(false);
         button->setCursor(Qt::ArrowCursor);
         return button;
@@ -166,9 +152,15 @@ void buildForm(QWidget& window, const FormDescription& form)
     if (form.iconPointer)
         window.setCursor(iconPointer());
 
+    // Fusion draws a push button in its palette's button colour, raised, with a pressed state
+    // and a focus frame, where some native styles ignore the colour. One instance serves every
+    // button of the window and dies with it.
+    QStyle* buttonStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    buttonStyle->setParent(&window);
+
     QWidget* previous = nullptr;
     for (const ControlDescription& control : form.controls) {
-        QWidget* widget = createControl(window, control);
+        QWidget* widget = createControl(window, control, buttonStyle);
         applyLook(*widget, control);
         if (!(widget->focusPolicy() & Qt::TabFocus))
             continue;
