@@ -11,9 +11,10 @@ endfunction()
 
 # The locales every test also runs in: the readings and texts must not follow LC_NUMERIC,
 # and Qt sets the C library's locale from the environment when it starts.
-set(PROJECT_TEST_LOCALES "de_DE.UTF-8" "zh_CN.UTF-8")
+set(PROJECT_TEST_LOCALES "C" "de_DE.UTF-8" "zh_CN.UTF-8")
 
-# Registers a test executable once with the environment as it is and once per locale above.
+# Registers a test executable once with the environment as it is and once per locale above
+# (C included, since the environment's own may be any).
 # Extra arguments are NAME=VALUE pairs added to the test's environment.
 function(add_project_test target)
   set(environment ${ARGN})

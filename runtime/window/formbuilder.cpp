@@ -1,19 +1,17 @@
 #include "runtime/window/formbuilder.h"
 
+#include "runtime/window/commandbutton.h"
+#include "runtime/window/iconpointer.h"
 #include "runtime/window/picturebox.h"
 
-#include <QCursor>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
-#include <QPushButton>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <cstring>
+#include <limits>
 #include <map>
 
 namespace runtime {
@@ -48,34 +46,35 @@ QStringList fontFamilies(const char* family)
     return families;
 }
 
-// The icon pointer, which Qt has no shape for: a small black square within a larger
-// outlined white one, the hot spot in the middle. Drawn at twice the size for high-density
-// screens; the cursor takes the pixmap's pixel ratio.
-QCursor iconPointer()
+// The colours of the controls on the light desktop the forms were drawn for, which the
+// form's own colours go with. Fixed, so that a dark desktop theme does not turn a box
+// near-black under the form's blue text, or a caption white on its pale face.
+void applyLightControlColours(QPalette& palette)
 {
-    constexpr int kSide = 16; // device-independent pixels
-    QPixmap pixmap(2 * kSide, 2 * kSide);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(2.5, 2.5, 11, 11));
-    painter.fillRect(QRectF(6, 6, 4, 4), Qt::black);
-    painter.end();
-    return QCursor(pixmap, kSide / 2, kSide / 2);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Button, QColor(0xef, 0xef, 0xef));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(0xca, 0xca, 0xca));
+    palette.setColor(QPalette::Mid, QColor(0xb8, 0xb8, 0xb8));
+    palette.setColor(QPalette::Dark, QColor(0x9f, 0x9f, 0x9f));
+    palette.setColor(QPalette::Shadow, QColor(0x76, 0x76, 0x76));
 }
 
-QWidget* createControl(QWidget& window, const ControlDescription& control, QStyle* buttonStyle)
+QWidget* createControl(QWidget& window, const ControlDescription& control)
 {
     const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
-    case ControlKind::TextBox:
-        return new QLineEdit(&window);
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(&window);
+        // A box holds any text whole: past QLineEdit's default of 32767 characters a paste
+        // would lose its end without a word, and the calculation would read another number.
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
     case ControlKind::CommandButton: {
-        auto* button = new QPushButton(text, &window);
-        button->setStyle(buttonStyle);
-        button->setAutoDefault(false);
+        auto* button = new CommandButton(text, &window);
         button->setCursor(Qt::ArrowCursor);
         return button;
     }
@@ -107,6 +106,7 @@ void applyLook(QWidget& widget, const ControlDescription& control)
         widget.setFont(formFont(*control.font));
 
     QPalette palette = widget.palette();
+    applyLightControlColours(palette);
     if (control.background) {
         palette.setColor(QPalette::Button, toColor(*control.background));
         palette.setColor(QPalette::Window, toColor(*control.background));
@@ -150,17 +150,11 @@ void buildForm(QWidget& window, const FormDescription& form)
     window.setPalette(palette);
     window.setAutoFillBackground(true);
     if (form.iconPointer)
-        window.setCursor(iconPointer());
-
-    // Fusion draws a push button in its palette's button colour, raised, with a pressed state
-    // and a focus frame, where some native styles ignore the colour. One instance serves every
-    // button of the window and dies with it.
-    QStyle* buttonStyle = QStyleFactory::create(QStringLiteral("Fusion"));
-    buttonStyle->setParent(&window);
+        setIconPointer(window);
 
     QWidget* previous = nullptr;
     for (const ControlDescription& control : form.controls) {
-        QWidget* widget = createControl(window, control, buttonStyle);
+        QWidget* widget = createControl(window, control);
         applyLook(*widget, control);
         if (!(widget->focusPolicy() & Qt::TabFocus))
             continue;

@@ -4,6 +4,21 @@
 
 namespace runtime {
 
+namespace {
+
+// Replaces the whole text of `box` as one edit that Ctrl+Z takes back, so that a press of the
+// wrong button does not destroy what was typed there. The history is emptied first (setText
+// does that) because QLineEdit never trims it: it would otherwise grow with every result.
+// What is left is the one step from the text the result replaced to the result.
+void writeResult(QLineEdit& box, const QString& result)
+{
+    box.setText(box.text());
+    box.selectAll();
+    box.insert(result);
+}
+
+} // namespace
+
 BoxText::BoxText(const QLineEdit& box) : m_utf8(box.text().toUtf8()) {}
 
 OutcomePresenter::OutcomePresenter(QWidget& owner, OutcomeMessages messages, ShowMessage showMessage)
@@ -16,7 +31,7 @@ void OutcomePresenter::present(const SolveOutcome& outcome, QLineEdit& target) c
     if (outcome.warning && m_messages.warning)
         m_showMessage(&m_owner, *m_messages.warning);
     if (outcome.text)
-        target.setText(QString::fromStdString(*outcome.text));
+        writeResult(target, QString::fromStdString(*outcome.text));
     else
         m_showMessage(&m_owner, m_messages.error);
 }

@@ -1,8 +1,16 @@
 #include "runtime/window/startup.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace runtime {
+
+void installQtTranslations(QCoreApplication& application)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral(":/i18n/qtbase_zh_CN.qm")))
+        QCoreApplication::installTranslator(translator);
+}
 
 int startUp(const char* argv0, const Program& program, const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
@@ -13,6 +21,7 @@ int startUp(const char* argv0, const Program& program, const std::function<std::
     // The name only: a display name would be appended to every window title.
     QApplication::setApplicationName(QString::fromUtf8(program.title));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
+    installQtTranslations(application);
 
     const std::unique_ptr<QWidget> window = makeWindow();
     window->show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <functional>
@@ -11,6 +12,10 @@ struct Program {
     const char* title;     // the title of its message boxes where they name none
     const char* desktopId; // its launcher, so that a desktop shows the launcher's icon
 };
+
+// Shows Qt's own texts, such as the boxes' context menu, in simplified Chinese like the
+// programs' own, whatever the locale. The translations are embedded: no file is read.
+void installQtTranslations(QCoreApplication& application);
 
 // The whole life of a program: makes its application, builds its one window with
 // `makeWindow`, shows it where the window system puts new windows, and dispatches events

@@ -1,159 +1,186 @@
 #include "divider/dravik.h"
 
+#include "runtime/window/formbuilder.h"
+#include "runtime/window/picturebox.h"
 #include "tests/support/windowtest.h"
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
-#include <memory>
 
 using runtime::Message;
 using runtime::MessageStyle;
-using testsupport::click;
-using testsupport::typeInto;
+using testsupport::Press;
+
+namespace {
+
+const Message kError{QStringLiteral("输入不正确！"), MessageStyle::Stop, QStringLiteral("错误")};
+const Message kWarning{QStringLiteral("输出电压不能超过输入电压！"), MessageStyle::Stop, QStringLiteral("错误")};
+
+} // namespace
 
 class DravikTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<dravik::Dravik> m_window;
-    testsupport::MessageRecorder m_messages;
-
-    QLineEdit& box(const char* name) { return *m_window->findChild<QLineEdit*>(name); }
-    QPushButton& button(const QString& name) { return *m_window->findChild<QPushButton*>(name); }
-
-    void setBoxes(const QStringList& texts)
-    {
-        typeInto(box("vin"), texts[0]);
-        typeInto(box("vout"), texts[1]);
-        typeInto(box("r1"), texts[2]);
-        typeInto(box("r2"), texts[3]);
-    }
-
-    QStringList boxTexts() { return {box("vin").text(), box("vout").text(), box("r1").text(), box("r2").text()}; }
-
-    const Message kError{QStringLiteral("输入不正确！"), MessageStyle::Stop, QStringLiteral("错误")};
-    const Message kWarning{QStringLiteral("输出电压不能超过输入电压！"), MessageStyle::Stop, QStringLiteral("错误")};
+    testsupport::FormFixture m_form{dravik::kProgramTitle,
+        [](runtime::ShowMessage show) { return std::make_unique<dravik::Dravik>(std::move(show)); },
+        {"vin", "vout", "r1", "r2"}};
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QString::fromUtf8(dravik::kProgramTitle)); }
-
-    void init()
-    {
-        m_messages.clear();
-        m_window = std::make_unique<dravik::Dravik>(m_messages.sink());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-
-    void cleanup() { m_window.reset(); }
+    void init() { m_form.init(); }
+    void cleanup() { m_form.cleanup(); }
 
     void controlsMatchTheForm_data()
     {
         // Twips / 15: (6360, 720) 2415 x 615 is (424, 48) 161 x 41; 21.75 pt is 29 px.
         const QColor blue(0, 0, 255);
         const QColor unchecked;
+        const QString greeting = QStringLiteral("欢迎使用本程序作者：Dravik组  日期：2026.12");
         testsupport::addControlRows({
-            {"vin", {424, 48, 161, 41}, "", "", unchecked, blue, 29},
-            {"vout", {424, 112, 161, 41}, "", "", unchecked, blue, 29},
-            {"r1", {424, 176, 161, 41}, "", "", unchecked, blue, 29},
-            {"r2", {424, 240, 161, 41}, "", "", unchecked, blue, 29},
-            {"Picture1", {40, 24, 257, 337}, "", "", unchecked, unchecked},
-            {"key1", {312, 48, 97, 41}, "Vin:", "计算输入电压", {192, 192, 255}, unchecked, 29},
-            {"key2", {312, 112, 97, 41}, "Vout:", "计算输出电压", {255, 224, 192}, unchecked, 29},
-            {"key3", {312, 176, 97, 41}, "R1:", "计算R1阻值", {192, 255, 255}, unchecked, 29},
-            {"key4", {312, 240, 97, 41}, "R2:", "计算R2阻值", {255, 255, 192}, unchecked, 29},
-            {"Label1", {376, 304, 161, 73}, "欢迎使用本程序作者：Dravik组  日期：2026.12", "", {128, 0, 128},
-                {192, 192, 255}, 21, true},
+            {"vin", {424, 48, 161, 41}, "", "Vin", "", unchecked, blue, 29},
+            {"vout", {424, 112, 161, 41}, "", "Vout", "", unchecked, blue, 29},
+            {"r1", {424, 176, 161, 41}, "", "R1", "", unchecked, blue, 29},
+            {"r2", {424, 240, 161, 41}, "", "R2", "", unchecked, blue, 29},
+            {"Picture1", {40, 24, 257, 337}, "", "", "", unchecked, unchecked},
+            {"key1", {312, 48, 97, 41}, "Vin:", "Vin:", "计算输入电压", {192, 192, 255}, Qt::black, 29},
+            {"key2", {312, 112, 97, 41}, "Vout:", "Vout:", "计算输出电压", {255, 224, 192}, Qt::black, 29},
+            {"key3", {312, 176, 97, 41}, "R1:", "R1:", "计算R1阻值", {192, 255, 255}, Qt::black, 29},
+            {"key4", {312, 240, 97, 41}, "R2:", "R2:", "计算R2阻值", {255, 255, 192}, Qt::black, 29},
+            {"Label1", {376, 304, 161, 73}, greeting, greeting, "", {128, 0, 128}, {192, 192, 255}, 21, true},
         });
     }
 
     void controlsMatchTheForm()
     {
         QFETCH(testsupport::ExpectedControl, expected);
-        testsupport::compareControl(*m_window, expected);
+        testsupport::compareControl(m_form.window(), expected);
     }
 
     void windowMatchesTheForm()
     {
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Dravik计算程序"));
-        QCOMPARE(m_window->size(), QSize(606, 391));
-        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(255, 192, 255));
-        QCOMPARE(m_window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        QWidget& window = m_form.window();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Dravik计算程序"));
+        QCOMPARE(window.size(), QSize(606, 391));
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 192, 255));
+        QCOMPARE(window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
     void iconPointerOnlyOverTheBareBackground()
     {
-        QCOMPARE(m_window->cursor().shape(), Qt::BitmapCursor);
-        QVERIFY(!m_window->cursor().pixmap().isNull());
-        QCOMPARE(box("vin").cursor().shape(), Qt::IBeamCursor);
+        QWidget& window = m_form.window();
+        QCOMPARE(window.cursor().shape(), Qt::BitmapCursor);
+        // Drawn for the screen it is on: 16 device-independent pixels across.
+        const QPixmap pointer = window.cursor().pixmap();
+        QCOMPARE(pointer.devicePixelRatio(), window.devicePixelRatioF());
+        QCOMPARE(pointer.deviceIndependentSize(), QSizeF(16, 16));
+        QCOMPARE(m_form.box("vin").cursor().shape(), Qt::IBeamCursor);
         for (const char* name : {"Picture1", "key1", "key4", "Label1"})
-            QCOMPARE(m_window->findChild<QWidget*>(name)->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(window.findChild<QWidget*>(name)->cursor().shape(), Qt::ArrowCursor);
     }
 
     void focusStartsInVinAndTabFollowsTheForm()
     {
-        QCOMPARE(QApplication::focusWidget(), &box("vin"));
+        QCOMPARE(QApplication::focusWidget(), &m_form.box("vin"));
         const QStringList order = testsupport::tabChain(10);
-        QCOMPARE(order,
-            (QStringList{"vin", "vout", "r1", "r2", "Picture1", "key1", "key2", "key3", "key4", "vin"}));
+        QCOMPARE(order, (QStringList{"vin", "vout", "r1", "r2", "Picture1", "key1", "key2", "key3", "key4", "vin"}));
     }
 
     void pressesShowTheirBoxesInOrder_data()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QStringList>("before"); // vin, vout, r1, r2
-        QTest::addColumn<QStringList>("after");
-        QTest::addColumn<std::vector<Message>>("shown");
+        // Boxes: vin, vout, r1, r2.
         const QStringList empty{"", "", "", ""};
         const std::vector<Message> error{kError};
         const std::vector<Message> none;
-        QTest::newRow("Vin with all empty") << "key1" << empty << empty << error;
-        QTest::newRow("Vout with all empty") << "key2" << empty << empty << error;
-        QTest::newRow("R1 with all empty") << "key3" << empty << empty << error;
-        QTest::newRow("R2 with all empty") << "key4" << empty << empty << error;
-        QTest::newRow("Vout") << "key2" << QStringList{"12", "old", "20", "10"}
-                              << QStringList{"12", "4.000000", "20", "10"} << none;
-        QTest::newRow("Vin") << "key1" << QStringList{"", "4", "20", "10"}
-                             << QStringList{"12.000000", "4", "20", "10"} << none;
-        QTest::newRow("R1 after Vout") << "key3" << QStringList{"12", "4.000000", "", "10"}
-                                       << QStringList{"12", "4.000000", "20.000000", "10"} << none;
-        QTest::newRow("warning then result") << "key3" << QStringList{"3", "5", "", "10"}
-                                             << QStringList{"3", "5", "-4.000000", "10"}
-                                             << std::vector<Message>{kWarning};
-        QTest::newRow("warning then error") << "key3" << QStringList{"3", "5", "7", ""}
-                                            << QStringList{"3", "5", "7", ""}
-                                            << std::vector<Message>{kWarning, kError};
-        QTest::newRow("Vin with a lone surrogate after R1") << "key1"
-            << QStringList{"", "4", "20" + QString(QChar(0xDC00)), "10"}
-            << QStringList{"12.000000", "4", "20" + QString(QChar(0xDC00)), "10"} << none;
-        QTest::newRow("R2 with equal voltages") << "key4" << QStringList{"5", "5", "10", "7"}
-                                                << QStringList{"5", "5", "10", "7"} << error;
+        const QString loneSurrogate(QChar(0xDC00));
+        testsupport::addPressRows({
+            {"Vin with all empty", {"key1", empty, empty, error}},
+            {"Vout with all empty", {"key2", empty, empty, error}},
+            {"R1 with all empty", {"key3", empty, empty, error}},
+            {"R2 with all empty", {"key4", empty, empty, error}},
+            {"Vout", {"key2", {"12", "old", "20", "10"}, {"12", "4.000000", "20", "10"}, none}},
+            {"Vin", {"key1", {"", "4", "20", "10"}, {"12.000000", "4", "20", "10"}, none}},
+            {"R1 after Vout", {"key3", {"12", "4.000000", "", "10"}, {"12", "4.000000", "20.000000", "10"}, none}},
+            {"warning then result", {"key3", {"3", "5", "", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}}},
+            {"warning then error", {"key3", {"3", "5", "7", ""}, {"3", "5", "7", ""}, {kWarning, kError}}},
+            {"Vin with a lone surrogate after R1", {"key1", {"", "4", "20" + loneSurrogate, "10"},
+                {"12.000000", "4", "20" + loneSurrogate, "10"}, none}},
+            {"R2 with equal voltages", {"key4", {"5", "5", "10", "7"}, {"5", "5", "10", "7"}, error}},
+        });
     }
 
     void pressesShowTheirBoxesInOrder()
     {
-        QFETCH(QString, key);
-        QFETCH(QStringList, before);
-        QFETCH(QStringList, after);
-        QFETCH(std::vector<Message>, shown);
-        setBoxes(before);
-        click(button(key));
-        QCOMPARE(boxTexts(), after);
-        QCOMPARE(m_messages.shown(), shown);
+        QFETCH(Press, press);
+        testsupport::checkPress(m_form, press);
+    }
+
+    void longTextsAreKeptWhole()
+    {
+        // A megabyte of zeros before the 12: cut, Vin would read 0 and Vout 0.000000.
+        const QString vin = QString(1 << 20, u'0') + "12";
+        testsupport::checkLongTextKeptWhole(
+            m_form, "vin", vin, {"key2", {"", "", "20", "10"}, {"", "4.000000", "20", "10"}, {}});
+    }
+
+    void keysPressAFocusedButtonAndNotABox()
+    {
+        testsupport::checkKeysPressAFocusedButton(
+            m_form, {"key3", {"3", "5", "", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}});
+        testsupport::checkKeysPressAFocusedButton(m_form, {"key3", {"3", "5", "7", ""}, {"3", "5", "7", ""}, {kWarning, kError}});
+    }
+
+    void undoRestoresTheTextAResultReplaced()
+    {
+        testsupport::checkUndoRestoresTheReplacedText(
+            m_form, {"key2", {"12", "typed", "20", "10"}, {"12", "4.000000", "20", "10"}, {}}, "vout");
+    }
+
+    void lookIsTheSameUnderADarkPalette()
+    {
+        testsupport::checkLookUnderADarkPalette(m_form, {"12", "4.000000", "20", "10"});
+    }
+
+    void contextMenuIsChinese() { testsupport::checkContextMenuIsChinese(m_form, "vout"); }
+
+    void voutTagIsWholeInsideThePictureBox_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("1.5") << 1.5;
+    }
+
+    void voutTagIsWholeInsideThePictureBox()
+    {
+        QFETCH(qreal, ratio);
+        // The box shows the picture inside its 2-pixel border: the first 253 of its 294 columns.
+        auto& box = runtime::formControl<runtime::PictureBox>(m_form.window(), "Picture1");
+        const int visible = box.contentsRect().width();
+        QCOMPARE(visible, 253);
+        const QImage picture = runtime::pictureForRatio(QStringLiteral(":/assets/dravik-circuit"), ratio).toImage();
+        // Past the edge only the grid: its cream ground (FFF8E1), its lines (EADFBF) and what
+        // smoothing mixes of the two. The tag's yellow and brown and the text's black are not.
+        const auto isGrid = [](QRgb pixel) {
+            return qRed(pixel) >= 0xEA && qGreen(pixel) >= 0xDF && qGreen(pixel) <= 0xF8 && qBlue(pixel) >= 0xBF
+                && qBlue(pixel) <= 0xE1;
+        };
+        const int edge = static_cast<int>(visible * ratio);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = edge; x < picture.width(); ++x) {
+                if (!isGrid(picture.pixel(x, y)))
+                    QFAIL(qPrintable(QStringLiteral("not the grid at %1, %2").arg(x).arg(y)));
+            }
+        }
     }
 
     void realBoxesShowWarningThenError()
     {
-        dravik::Dravik window; // with the real message boxes
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        typeInto(*window.findChild<QLineEdit*>("vin"), "3");
-        typeInto(*window.findChild<QLineEdit*>("vout"), "5");
-        auto& key3 = *window.findChild<QPushButton*>("key3");
-        const auto seen = testsupport::seeMessageBoxes([&] { click(key3); });
+        const std::unique_ptr<QWidget> window = m_form.openWithRealMessages();
+        testsupport::typeInto(runtime::formControl<QLineEdit>(*window, "vin"), "3");
+        testsupport::typeInto(runtime::formControl<QLineEdit>(*window, "vout"), "5");
+        auto& key3 = runtime::formControl<QPushButton>(*window, "key3");
+        const auto seen = testsupport::seeMessageBoxes([&] { testsupport::click(key3); });
         QCOMPARE(seen.size(), std::size_t{2});
         QCOMPARE(seen[0].text, QStringLiteral("输出电压不能超过输入电压！"));
         QCOMPARE(seen[1].text, QStringLiteral("输入不正确！"));
@@ -162,10 +189,9 @@ private slots:
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
         }
-        QVERIFY(window.findChild<QLineEdit*>("r1")->text().isEmpty());
+        QVERIFY(runtime::formControl<QLineEdit>(*window, "r1").text().isEmpty());
     }
 };
-
 
 QTEST_MAIN(DravikTest)
 #include "dravik_test.moc"

@@ -1,53 +1,31 @@
 #include "parallel/calvorn.h"
 
-#include "runtime/window/picturebox.h"
+#include "runtime/window/formbuilder.h"
 #include "tests/support/windowtest.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
-#include <memory>
+using runtime::Message;
+using testsupport::Press;
 
-using testsupport::click;
-using testsupport::typeInto;
+namespace {
+
+const Message kError{QStringLiteral("输入错误!请重新输入"), runtime::MessageStyle::Plain, {}};
+
+} // namespace
 
 class CalvornTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<tessel::Calvorn> m_window;
-    testsupport::MessageRecorder m_messages;
-
-    QLineEdit& box(const char* name) { return *m_window->findChild<QLineEdit*>(name); }
-    QPushButton& button(const char* name) { return *m_window->findChild<QPushButton*>(name); }
-
-    void setBoxes(const QString& r1, const QString& r2, const QString& rx)
-    {
-        typeInto(box("r1"), r1);
-        typeInto(box("r2"), r2);
-        typeInto(box("rx"), rx);
-    }
-
-    QStringList boxTexts() { return {box("r1").text(), box("r2").text(), box("rx").text()}; }
-
-    const runtime::Message kError{QStringLiteral("输入错误!请重新输入"), runtime::MessageStyle::Plain, {}};
+    testsupport::FormFixture m_form{tessel::kProgramTitle,
+        [](runtime::ShowMessage show) { return std::make_unique<tessel::Calvorn>(std::move(show)); },
+        {"r1", "r2", "rx"}};
 
 private slots:
-    void initTestCase() { QApplication::setApplicationName(QString::fromUtf8(tessel::kProgramTitle)); }
-
-    void init()
-    {
-        m_messages.clear();
-        m_window = std::make_unique<tessel::Calvorn>(m_messages.sink());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    }
-
-    void cleanup() { m_window.reset(); }
+    void init() { m_form.init(); }
+    void cleanup() { m_form.cleanup(); }
 
     void controlsMatchTheForm_data()
     {
@@ -58,34 +36,35 @@ private slots:
             "\u3000\u3000\u3000\u3000欢迎使用本程序\u3000\u3000\u3000\u3000\u3000本程序由Tessel开发小组设计，"
             "不足之处欢迎指出，谢谢！\u3000\u3000\u3000\u3000反馈：本项目的问题跟踪");
         testsupport::addControlRows({
-            {"r1", {448, 16, 217, 41}, "", "", unchecked, unchecked, 29},
-            {"r2", {448, 72, 217, 41}, "", "", unchecked, unchecked, 29},
-            {"rx", {448, 128, 217, 41}, "", "", unchecked, unchecked, 29},
-            {"Command1", {336, 16, 97, 41}, "R1", "计算出R1的值", button, unchecked, 35},
-            {"Command2", {336, 72, 97, 41}, "R2", "计算出R2的值", button, unchecked, 35},
-            {"Command3", {336, 128, 97, 41}, "RX", "计算出并联后的阻值", button, unchecked, 35},
-            {"Picture1", {32, 16, 265, 289}, "", "", unchecked, unchecked},
-            {"Label1", {344, 200, 321, 121}, greeting, "", {255, 192, 192}, {255, 0, 255}, 21, true},
+            {"r1", {448, 16, 217, 41}, "", "R1", "", unchecked, Qt::black, 29},
+            {"r2", {448, 72, 217, 41}, "", "R2", "", unchecked, Qt::black, 29},
+            {"rx", {448, 128, 217, 41}, "", "RX", "", unchecked, Qt::black, 29},
+            {"Command1", {336, 16, 97, 41}, "R1", "R1", "计算出R1的值", button, Qt::black, 35},
+            {"Command2", {336, 72, 97, 41}, "R2", "R2", "计算出R2的值", button, Qt::black, 35},
+            {"Command3", {336, 128, 97, 41}, "RX", "RX", "计算出并联后的阻值", button, Qt::black, 35},
+            {"Picture1", {32, 16, 265, 289}, "", "", "", unchecked, unchecked},
+            {"Label1", {344, 200, 321, 121}, greeting, greeting, "", {255, 192, 192}, {255, 0, 255}, 21, true},
         });
     }
 
     void controlsMatchTheForm()
     {
         QFETCH(testsupport::ExpectedControl, expected);
-        testsupport::compareControl(*m_window, expected);
+        testsupport::compareControl(m_form.window(), expected);
     }
 
     void windowMatchesTheForm()
     {
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Calvorn"));
-        QCOMPARE(m_window->size(), QSize(706, 346));
-        QCOMPARE(m_window->palette().color(QPalette::Window), QColor(192, 255, 192));
-        QCOMPARE(m_window->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        QWidget& window = m_form.window();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Calvorn"));
+        QCOMPARE(window.size(), QSize(706, 346));
+        QCOMPARE(window.palette().color(QPalette::Window), QColor(192, 255, 192));
+        QCOMPARE(window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
     }
 
     void focusStartsInR1AndTabFollowsTheForm()
     {
-        QCOMPARE(QApplication::focusWidget(), &box("r1"));
+        QCOMPARE(QApplication::focusWidget(), &m_form.box("r1"));
         const QStringList order = testsupport::tabChain(8);
         // The label never takes the focus, so the chain comes back round to r1.
         QCOMPARE(order, (QStringList{"r1", "r2", "rx", "Command1", "Command2", "Command3", "Picture1", "r1"}));
@@ -93,93 +72,95 @@ private slots:
 
     void controlsStayPutWhenResized()
     {
-        m_window->resize(1000, 700);
-        QCOMPARE(box("r1").geometry(), QRect(448, 16, 217, 41));
-        QCOMPARE(button("Command3").geometry(), QRect(336, 128, 97, 41));
+        m_form.window().resize(1000, 700);
+        QCOMPARE(m_form.box("r1").geometry(), QRect(448, 16, 217, 41));
+        QCOMPARE(m_form.button("Command3").geometry(), QRect(336, 128, 97, 41));
     }
 
-    void screenReaderNamesEachControl()
+    void pressesWriteTheirOwnBoxOrShowTheError_data()
     {
-        QAccessibleInterface* r1 = QAccessible::queryAccessibleInterface(&box("r1"));
-        QCOMPARE(r1->text(QAccessible::Name), QStringLiteral("R1"));
-        QAccessibleInterface* rxButton = QAccessible::queryAccessibleInterface(&button("Command3"));
-        QCOMPARE(rxButton->text(QAccessible::Name), QStringLiteral("RX"));
-        QCOMPARE(rxButton->text(QAccessible::Description), QStringLiteral("计算出并联后的阻值"));
+        // Boxes: r1, r2, rx.
+        const QStringList empty{"", "", ""};
+        const std::vector<Message> none;
+        const std::vector<Message> error{kError};
+        testsupport::addPressRows({
+            {"RX of 100 and 100", {"Command3", {"100", "100", ""}, {"100", "100", "50"}, none}},
+            {"R1 from RX and R2", {"Command1", {"", "100", "50"}, {"100", "100", "50"}, none}},
+            {"R2 over an earlier text", {"Command2", {"100", "earlier text", "50"}, {"100", "100", "50"}, none}},
+            {"RX with a full-width digit", {"Command3", {"100", "３", ""}, {"100", "３", "2.9126213592233"}, none}},
+            {"R1 below zero", {"Command1", {"", "50", "100"}, {"-100", "50", "100"}, none}},
+            {"R1 with all empty", {"Command1", empty, empty, error}},
+            {"R2 with all empty", {"Command2", empty, empty, error}},
+            {"RX with all empty", {"Command3", empty, empty, error}},
+            {"R2 with RX equal to R1", {"Command2", {"50", "earlier", "50"}, {"50", "earlier", "50"}, error}},
+            {"RX with a unit", {"Command3", {"10k", "10", "6.875"}, {"10k", "10", "6.875"}, error}},
+            {"R1 with RX of zero", {"Command1", {"3", "6", "0"}, {"3", "6", "0"}, error}},
+            {"RX with a lone surrogate", {"Command3", {QChar(0xD800) + QStringLiteral("3"), "6", ""},
+                {QChar(0xD800) + QStringLiteral("3"), "6", ""}, error}},
+        });
     }
 
-    void pressesComputeTheirOwnBox()
+    void pressesWriteTheirOwnBoxOrShowTheError()
     {
-        setBoxes("100", "100", "");
-        click(button("Command3"));
-        QCOMPARE(boxTexts(), (QStringList{"100", "100", "50"}));
-        typeInto(box("r1"), "");
-        click(button("Command1"));
-        QCOMPARE(boxTexts(), (QStringList{"100", "100", "50"}));
-        typeInto(box("r2"), "earlier text");
-        click(button("Command2"));
-        QCOMPARE(boxTexts(), (QStringList{"100", "100", "50"}));
-        typeInto(box("r2"), "３");
-        click(button("Command3"));
-        QCOMPARE(box("rx").text(), QStringLiteral("2.9126213592233"));
-        QVERIFY(m_messages.shown().empty());
+        QFETCH(Press, press);
+        testsupport::checkPress(m_form, press);
     }
 
-    void failingPressShowsOneErrorAndChangesNothing_data()
+    void longTextsAreKeptWhole_data()
     {
-        QTest::addColumn<QString>("buttonName");
-        QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("R1 with all empty") << "Command1" << QStringList{"", "", ""};
-        QTest::newRow("R2 with all empty") << "Command2" << QStringList{"", "", ""};
-        QTest::newRow("RX with all empty") << "Command3" << QStringList{"", "", ""};
-        QTest::newRow("R2 with RX equal to R1") << "Command2" << QStringList{"50", "earlier", "50"};
-        QTest::newRow("RX with a unit") << "Command3" << QStringList{"10k", "10", "6.875"};
-        QTest::newRow("R1 with RX of zero") << "Command1" << QStringList{"3", "6", "0"};
-        QTest::newRow("RX with a lone surrogate") << "Command3" << QStringList{QString(QChar(0xD800)) + "3", "6", ""};
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Press>("press");
+        // 1.000…0e2 is 100 however many zeros: cut, it would read 1 and give another RX.
+        QTest::newRow("R1 of 100 in 40,000 characters")
+            << "1." + QString(40'000, u'0') + "e2" << Press{"Command3", {"", "100", ""}, {"", "100", "50"}, {}};
+        // Cut, only the 5 and blanks would be left, which read as 5.
+        QTest::newRow("R1 of 5 then junk past the limit")
+            << "5" + QString(40'000, u' ') + "junk" << Press{"Command3", {"", "100", "old"}, {"", "100", "old"}, {kError}};
     }
 
-    void failingPressShowsOneErrorAndChangesNothing()
+    void longTextsAreKeptWhole()
     {
-        QFETCH(QString, buttonName);
-        QFETCH(QStringList, boxes);
-        setBoxes(boxes[0], boxes[1], boxes[2]);
-        click(button(qPrintable(buttonName)));
-        QCOMPARE(boxTexts(), boxes);
-        QCOMPARE(m_messages.shown(), std::vector<runtime::Message>{kError});
+        QFETCH(QString, text);
+        QFETCH(Press, press);
+        testsupport::checkLongTextKeptWhole(m_form, "r1", text, press);
     }
 
-    void pictureIsDrawnForEveryPixelRatio_data()
+    void keysPressAFocusedButtonAndNotABox()
     {
-        QTest::addColumn<qreal>("ratio");
-        QTest::newRow("drawn ahead, 1") << 1.0;
-        QTest::newRow("drawn ahead, 2") << 2.0;
-        QTest::newRow("from the SVG, 1.5") << 1.5;
-        QTest::newRow("from the SVG, 3") << 3.0;
+        testsupport::checkKeysPressAFocusedButton(m_form, {"Command3", {"3", "6", ""}, {"3", "6", "2"}, {}});
+        testsupport::checkKeysPressAFocusedButton(m_form, {"Command1", {"", "", ""}, {"", "", ""}, {kError}});
     }
 
-    void pictureIsDrawnForEveryPixelRatio()
+    void undoRestoresTheTextAResultReplaced()
     {
-        QFETCH(qreal, ratio);
-        const QPixmap picture = runtime::pictureForRatio(QStringLiteral(":/assets/tessel-circuit"), ratio);
-        QCOMPARE(picture.size(), (QSizeF(260, 308) * ratio).toSize());
-        QCOMPARE(picture.devicePixelRatio(), ratio);
-        // The top-left corner is the picture's cream background, whichever way it was drawn.
-        QCOMPARE(picture.toImage().pixelColor(0, 0), QColor(255, 248, 225));
+        testsupport::checkUndoRestoresTheReplacedText(m_form, {"Command3", {"3", "6", "typed"}, {"3", "6", "2"}, {}}, "rx");
     }
 
-    void missingOrShortDrawnImagesReadAsNull()
+    void manyResultsLeaveTheUndoHistoryOneStepDeep()
     {
-        QVERIFY(runtime::readDrawnImage(QStringLiteral(":/assets/no-such-image")).isNull());
-        // The SVG is embedded compressed and is no drawn image.
-        QVERIFY(runtime::readDrawnImage(QStringLiteral(":/assets/tessel-circuit.svg")).isNull());
+        m_form.setBoxes({"3", "6", "typed"});
+        QPushButton& command3 = m_form.button("Command3");
+        for (int i = 0; i < 100'000; ++i)
+            command3.click();
+        QLineEdit& rx = m_form.box("rx");
+        QCOMPARE(rx.text(), QStringLiteral("2"));
+        rx.undo();
+        QCOMPARE(rx.text(), QStringLiteral("2")); // the text the last result replaced
+        QVERIFY(!rx.isUndoAvailable());
     }
+
+    void lookIsTheSameUnderADarkPalette()
+    {
+        testsupport::checkLookUnderADarkPalette(m_form, {"100", "4.7", "3.19727891156463"});
+    }
+
+    void contextMenuIsChinese() { testsupport::checkContextMenuIsChinese(m_form, "r1"); }
 
     void realErrorBoxIsTitledTessel()
     {
-        tessel::Calvorn window; // with the real message box
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        auto& rxButton = *window.findChild<QPushButton*>("Command3");
-        const auto seen = testsupport::seeMessageBoxes([&] { click(rxButton); });
+        const std::unique_ptr<QWidget> window = m_form.openWithRealMessages();
+        auto& command3 = runtime::formControl<QPushButton>(*window, "Command3");
+        const auto seen = testsupport::seeMessageBoxes([&] { testsupport::click(command3); });
         QCOMPARE(seen.size(), std::size_t{1});
         QCOMPARE(seen[0].text, QStringLiteral("输入错误!请重新输入"));
         QCOMPARE(seen[0].title, QStringLiteral("Tessel"));

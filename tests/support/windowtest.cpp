@@ -1,12 +1,86 @@
 #include "tests/support/windowtest.h"
 
+#include "runtime/window/formbuilder.h"
+#include "runtime/window/startup.h"
+
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 
+#include <map>
+
 namespace testsupport {
+
+FormFixture::FormFixture(const char* programTitle, MakeWindow makeWindow, QStringList boxes)
+    : m_makeWindow(std::move(makeWindow)), m_boxes(std::move(boxes))
+{
+    // As the program's start-up does: the title of message boxes that name none, and Qt's
+    // own texts in Chinese.
+    QApplication::setApplicationName(QString::fromUtf8(programTitle));
+    runtime::installQtTranslations(*QCoreApplication::instance());
+}
+
+void FormFixture::init()
+{
+    m_messages.clear();
+    m_window = open(m_messages.sink());
+}
+
+std::unique_ptr<QWidget> FormFixture::open(runtime::ShowMessage showMessage)
+{
+    std::unique_ptr<QWidget> window = m_makeWindow(std::move(showMessage));
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qWarning("the window was not exposed");
+    return window;
+}
+
+std::unique_ptr<QWidget> FormFixture::openWithRealMessages()
+{
+    return open(runtime::showMessage);
+}
+
+QLineEdit& FormFixture::box(const QString& name)
+{
+    return runtime::formControl<QLineEdit>(*m_window, qPrintable(name));
+}
+
+QPushButton& FormFixture::button(const QString& name)
+{
+    return runtime::formControl<QPushButton>(*m_window, qPrintable(name));
+}
+
+void FormFixture::setBoxes(const QStringList& texts)
+{
+    setBoxes(*m_window, texts);
+}
+
+void FormFixture::setBoxes(QWidget& window, const QStringList& texts)
+{
+    Q_ASSERT(texts.size() == m_boxes.size());
+    for (qsizetype i = 0; i < m_boxes.size(); ++i)
+        typeInto(runtime::formControl<QLineEdit>(window, qPrintable(m_boxes[i])), texts[i]);
+}
+
+QStringList FormFixture::boxTexts()
+{
+    QStringList texts;
+    for (const QString& name : m_boxes)
+        texts << box(name).text();
+    return texts;
+}
+
+qsizetype FormFixture::boxIndex(const QString& name) const
+{
+    const qsizetype index = m_boxes.indexOf(name);
+    Q_ASSERT(index >= 0);
+    return index;
+}
 
 void typeInto(QLineEdit& box, const QString& text)
 {
@@ -22,6 +96,13 @@ void typeInto(QLineEdit& box, const QString& text)
             QApplication::sendEvent(&box, &commit);
         }
     }
+}
+
+void pasteInto(QLineEdit& box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
 }
 
 void addControlRows(const std::vector<ExpectedControl>& controls)
@@ -41,13 +122,53 @@ QStringList tabChain(int count)
     return chain;
 }
 
+namespace {
+
+QColor mostFrequentColour(const QImage& image)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    const auto most = std::max_element(counts.begin(), counts.end(),
+        [](const auto& a, const auto& b) { return a.second < b.second; });
+    return QColor(most->first);
+}
+
+// The face must be the button's very colour, in the middle of its left margin and over
+// most of it, at rest; pressing and focusing must still show.
+void compareButtonFace(QPushButton& button, const QColor& colour)
+{
+    const QImage rest = button.grab().toImage();
+    QCOMPARE(rest.pixelColor(4, rest.height() / 2), colour);
+    QCOMPARE(mostFrequentColour(rest), colour);
+
+    button.setDown(true);
+    const QImage pressed = button.grab().toImage();
+    button.setDown(false);
+    QVERIFY2(pressed != rest, "pressed looks as at rest");
+    QCOMPARE(mostFrequentColour(pressed), colour);
+
+    button.setFocus();
+    QVERIFY(button.hasFocus());
+    const QImage focused = button.grab().toImage();
+    QVERIFY2(focused != rest, "focused looks as at rest");
+    QVERIFY2(focused != pressed, "focused looks as pressed");
+}
+
+} // namespace
+
 void compareControl(QWidget& window, const ExpectedControl& expected)
 {
     auto* control = window.findChild<QWidget*>(expected.name, Qt::FindDirectChildrenOnly);
     QVERIFY2(control, qPrintable(expected.name));
     QCOMPARE(control->geometry(), expected.geometry);
     QCOMPARE(control->toolTip(), expected.tooltip);
-    QCOMPARE(control->accessibleDescription(), expected.tooltip);
+    // What a screen reader announces and reads out, through the accessibility interface.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), expected.accessibleName);
+    QCOMPARE(accessible->text(QAccessible::Description), expected.tooltip);
     if (expected.fontPixels > 0) {
         QCOMPARE(control->font().pixelSize(), expected.fontPixels);
         QCOMPARE(control->font().bold(), expected.bold);
@@ -57,11 +178,12 @@ void compareControl(QWidget& window, const ExpectedControl& expected)
     QPalette::ColorRole foregroundRole = QPalette::WindowText;
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         QCOMPARE(button->text(), expected.text);
-        QCOMPARE(button->accessibleName(), expected.text);
         QVERIFY(!button->isDefault() && !button->autoDefault());
         QVERIFY(!button->text().contains(u'&')); // no access key
         backgroundRole = QPalette::Button;
         foregroundRole = QPalette::ButtonText;
+        if (expected.background.isValid())
+            compareButtonFace(*button, expected.background);
     } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
         QVERIFY(box->text().isEmpty());
         foregroundRole = QPalette::Text;
@@ -77,7 +199,23 @@ void compareControl(QWidget& window, const ExpectedControl& expected)
         QCOMPARE(control->palette().color(foregroundRole), expected.foreground);
 }
 
-std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press)
+void addPressRows(const std::vector<std::pair<const char*, Press>>& presses)
+{
+    QTest::addColumn<Press>("press");
+    for (const auto& [name, press] : presses)
+        QTest::newRow(name) << press;
+}
+
+void checkPress(FormFixture& form, const Press& press)
+{
+    form.setBoxes(press.before);
+    form.messages().clear();
+    click(form.button(press.button));
+    QCOMPARE(form.boxTexts(), press.after);
+    QCOMPARE(form.messages().shown(), press.shown);
+}
+
+std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press, Dismiss dismiss)
 {
     std::vector<SeenMessageBox> seen;
     // A modal box runs its own event loop, so it is read from a timer inside that loop.
@@ -91,11 +229,161 @@ std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press)
         for (QAbstractButton* button : box->buttons())
             entry.buttons << button->text();
         seen.push_back(entry);
-        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+        if (dismiss == Dismiss::ByReturn)
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        else
+            QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
     });
     watcher.start();
     press();
     return seen;
+}
+
+void checkLongTextKeptWhole(FormFixture& form, const QString& boxName, const QString& text, const Press& press)
+{
+    constexpr int kDefaultLimit = 32767; // QLineEdit's, which the boxes must not keep
+    const qsizetype index = form.boxIndex(boxName);
+    QVERIFY(text.size() > kDefaultLimit + 100);
+    form.setBoxes(press.before);
+    QLineEdit& box = form.box(boxName);
+
+    // Set to just below the limit, typed across it, and the rest pasted.
+    const qsizetype typedFrom = kDefaultLimit - 10;
+    box.setText(text.left(typedFrom));
+    box.setFocus();
+    box.end(false);
+    QTest::keyClicks(&box, text.mid(typedFrom, 20));
+    QCOMPARE(box.text().size(), typedFrom + 20);
+    pasteInto(box, text.mid(typedFrom + 20));
+    QCOMPARE(box.text().size(), text.size());
+    QVERIFY(box.text() == text); // not QCOMPARE: a failure would print both whole
+
+    form.messages().clear();
+    click(form.button(press.button));
+    QStringList after = press.after;
+    after[index] = text;
+    QVERIFY2(form.boxTexts() == after, "a box other than the pressed button's changed, or it got a wrong result");
+    QCOMPARE(form.messages().shown(), press.shown);
+}
+
+void checkKeysPressAFocusedButton(FormFixture& form, const Press& press)
+{
+    QVERIFY(press.after != press.before || !press.shown.empty());
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const auto& key : keys) {
+        form.setBoxes(press.before);
+        form.messages().clear();
+        QPushButton& button = form.button(press.button);
+        button.setFocus();
+        QTest::keyClick(&button, key.key, key.modifiers);
+        QVERIFY2(form.boxTexts() == press.after, key.name);
+        QVERIFY2(form.messages().shown() == press.shown, key.name);
+
+        // In a box the same key presses nothing: no button is the window's default.
+        if (key.key == Qt::Key_Space)
+            continue; // a space in a box is text
+        form.setBoxes(press.before);
+        form.messages().clear();
+        QLineEdit* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(box);
+        QTest::keyClick(box, key.key, key.modifiers);
+        QVERIFY2(form.boxTexts() == press.before, key.name);
+        QVERIFY2(form.messages().shown().empty(), key.name);
+    }
+
+    // With the real boxes: the Return that closes a box this press opened, released over
+    // the button again, does not press it once more.
+    {
+        const std::unique_ptr<QWidget> window = form.openWithRealMessages();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        form.setBoxes(*window, press.before);
+        auto& button = runtime::formControl<QPushButton>(*window, qPrintable(press.button));
+        button.setFocus();
+        const auto seen = seeMessageBoxes([&] { QTest::keyClick(&button, Qt::Key_Return); }, Dismiss::ByReturn);
+        QCOMPARE(seen.size(), press.shown.size());
+    }
+    form.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form.window()));
+}
+
+void checkUndoRestoresTheReplacedText(FormFixture& form, const Press& press, const QString& target)
+{
+    const qsizetype index = form.boxIndex(target);
+    QVERIFY(press.before[index] != press.after[index]);
+    checkPress(form, press);
+    if (QTest::currentTestFailed())
+        return;
+    QLineEdit& box = form.box(target);
+    box.setFocus();
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), press.before[index]);
+    // One step: the typing before the result is not undone with it.
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.text(), press.before[index]);
+    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(box.text(), press.after[index]);
+}
+
+void checkLookUnderADarkPalette(FormFixture& form, const QStringList& texts)
+{
+    // GTK's dark Adwaita as Qt's gtk3 platform theme gives it.
+    QPalette dark;
+    dark.setColor(QPalette::WindowText, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Button, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Light, QColor(0x4b, 0x4b, 0x4b));
+    dark.setColor(QPalette::Midlight, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Dark, QColor(0x21, 0x21, 0x21));
+    dark.setColor(QPalette::Mid, QColor(0x26, 0x26, 0x26));
+    dark.setColor(QPalette::Text, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Window, QColor(0x32, 0x32, 0x32));
+    dark.setColor(QPalette::Shadow, QColor(0x19, 0x19, 0x19));
+    dark.setColor(QPalette::HighlightedText, QColor(0xf0, 0xf0, 0xf0));
+
+    // The desktop's palette is the application's before any window is made. A steady text
+    // cursor, so that both pictures are taken in the same blink.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    const QPalette light = QApplication::palette();
+    MessageRecorder unused;
+    const auto picture = [&] {
+        const std::unique_ptr<QWidget> window = form.open(unused.sink());
+        form.setBoxes(*window, texts);
+        return window->grab().toImage();
+    };
+    const QImage underLight = picture();
+    QApplication::setPalette(dark);
+    const QImage underDark = picture();
+    QApplication::setPalette(light);
+    QApplication::setCursorFlashTime(flashTime);
+
+    for (QWidget* control : form.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect area = control->geometry();
+        QVERIFY2(underLight.copy(area) == underDark.copy(area), qPrintable(control->objectName()));
+    }
+    QVERIFY(underLight == underDark);
+}
+
+void checkContextMenuIsChinese(FormFixture& form, const QString& boxName)
+{
+    QLineEdit& box = form.box(boxName);
+    box.setText(QStringLiteral("12"));
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            items << action->text().section(u'\t', 0, 0); // without the shortcut
+    }
+    QCOMPARE(items, (QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"}));
 }
 
 } // namespace testsupport

@@ -3,20 +3,24 @@
 #include "runtime/window/messagebox.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLineEdit>
-#include <QRect>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
-// What the window tests share: driving the real boxes and buttons, recording the messages
-// a window shows, and reading a real message box while it is open.
+// What the window tests share: one fixture that makes the window under test afresh for each
+// test, access to its real boxes and buttons, a recorder for the messages it shows, the
+// table that every control of a form is compared with, and the behaviours both programs'
+// boxes and buttons must have, each checked on the real widgets.
 namespace testsupport {
 
 // Stands in for the modal box: remembers every message in the order shown.
@@ -33,9 +37,50 @@ private:
     std::vector<runtime::Message> m_shown;
 };
 
+// Makes a program's window with the given way of showing messages.
+using MakeWindow = std::function<std::unique_ptr<QWidget>(runtime::ShowMessage)>;
+
+// The window under test, made with a message recorder in init() and gone in cleanup().
+// Boxes and buttons are found with formControl(), so a missing or misnamed one stops the
+// test at once.
+class FormFixture {
+public:
+    // `boxes`: the names of the form's boxes, in the order setBoxes() and boxTexts() use.
+    FormFixture(const char* programTitle, MakeWindow makeWindow, QStringList boxes);
+
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    QWidget& window() { return *m_window; }
+    QLineEdit& box(const QString& name);
+    QPushButton& button(const QString& name);
+    MessageRecorder& messages() { return m_messages; }
+
+    // Types each text into its box, in the order of the constructor's names.
+    void setBoxes(const QStringList& texts);
+    void setBoxes(QWidget& window, const QStringList& texts); // another window of the program
+    QStringList boxTexts();
+    // Where the box `name` is in the order of the constructor's names.
+    qsizetype boxIndex(const QString& name) const;
+
+    // Another window of the program, shown, with the real message boxes.
+    std::unique_ptr<QWidget> openWithRealMessages();
+    // A window of the program, shown, with messages recorded elsewhere.
+    std::unique_ptr<QWidget> open(runtime::ShowMessage showMessage);
+
+private:
+    MakeWindow m_makeWindow;
+    QStringList m_boxes;
+    MessageRecorder m_messages;
+    std::unique_ptr<QWidget> m_window;
+};
+
 // Replaces the box's text the way a user does: select all, then type, where what a
 // keyboard has no key for (full-width forms, ideographs) comes from an input method.
 void typeInto(QLineEdit& box, const QString& text);
+
+// Pastes `text` into the box at its cursor with Ctrl+V, through the clipboard.
+void pasteInto(QLineEdit& box, const QString& text);
 
 inline void click(QPushButton& button)
 {
@@ -47,8 +92,9 @@ inline void click(QPushButton& button)
 struct ExpectedControl {
     QString name;
     QRect geometry;
-    QString text; // a button's caption or a label's text; "" for a box
-    QString tooltip;
+    QString text;           // a button's caption or a label's text; "" for a box
+    QString accessibleName; // what a screen reader announces
+    QString tooltip;        // also what a screen reader reads as the description
     QColor background;
     QColor foreground;
     int fontPixels = 0;
@@ -58,12 +104,28 @@ struct ExpectedControl {
 // Adds the column "expected" and one row per control, named after it, to a data function.
 void addControlRows(const std::vector<ExpectedControl>& controls);
 
-// Compares the control of `window` named expected.name with `expected`.
+// Compares the control of `window` named expected.name with `expected`; a button's face
+// is also grabbed, and must show its colour at rest and change when pressed or focused.
 void compareControl(QWidget& window, const ExpectedControl& expected);
 
 // The names of the widgets the focus passes through, starting where it is, over `count`
 // presses of Tab.
 QStringList tabChain(int count);
+
+// One press of a button, from the texts of every box before it to the texts after it and
+// the messages shown, in order.
+struct Press {
+    QString button;
+    QStringList before;
+    QStringList after;
+    std::vector<runtime::Message> shown;
+};
+
+// Adds the column "press" and one row per named press to a data function.
+void addPressRows(const std::vector<std::pair<const char*, Press>>& presses);
+
+// Types press.before into the boxes, clicks the button and compares what follows.
+void checkPress(FormFixture& form, const Press& press);
 
 // What a real message box showed, read while it was open.
 struct SeenMessageBox {
@@ -73,9 +135,34 @@ struct SeenMessageBox {
     QStringList buttons;
 };
 
-// Runs `press` (which opens modal boxes) and reads each box that opens, then presses its
-// button, so the press can finish. Gives the boxes in the order they were shown.
-std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press);
+enum class Dismiss { ByMouse, ByReturn };
+
+// Runs `press` (which opens modal boxes) and reads each box that opens, then dismisses it,
+// so the press can finish. Gives the boxes in the order they were shown.
+std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press, Dismiss dismiss = Dismiss::ByMouse);
+
+// The behaviours every form's boxes and buttons share, on the fixture's window:
+
+// A text far past QLineEdit's default limit, put into `box` by setting it near the limit,
+// typing across it and pasting the rest, is kept whole; pressing `button` then gives
+// `after` (and shows `shown`).
+void checkLongTextKeptWhole(FormFixture& form, const QString& box, const QString& text, const Press& press);
+
+// Return and Enter press a button that has the focus, and Space does too; in a box they
+// press nothing. `press` must show at least one message or change a box.
+void checkKeysPressAFocusedButton(FormFixture& form, const Press& press);
+
+// After a press writes a result, Ctrl+Z in its box brings back the text it replaced, and
+// a second Ctrl+Z goes no further.
+void checkUndoRestoresTheReplacedText(FormFixture& form, const Press& press, const QString& target);
+
+// With `texts` in its boxes, a window made under a dark application palette looks just as
+// one made under a light palette: boxes, captions, picture box and all.
+void checkLookUnderADarkPalette(FormFixture& form, const QStringList& texts);
+
+// The boxes' context menu speaks Chinese.
+void checkContextMenuIsChinese(FormFixture& form, const QString& box);
 
 } // namespace testsupport
 Q_DECLARE_METATYPE(testsupport::ExpectedControl)
+Q_DECLARE_METATYPE(testsupport::Press)
