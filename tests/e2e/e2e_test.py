@@ -4,11 +4,15 @@ manager) with Qt's ordinary X11 platform, and driven with X events the way a use
 
     e2e_test.py path/to/tessel path/to/dravik
 
-For each program: its window maps within a few seconds with the exact title; one press
+For each program, on a light desktop and under GTK's dark Adwaita theme (Qt's gtk3
+platform theme): its window maps within a few seconds with the exact title; one press
 (text typed into the boxes, the button clicked) puts the expected text into the box, read
-back through the clipboard; one failing press brings up the error box with its title; a
-close request ends the program with exit status 0. Every process the test starts is ended
-by its own id, also when the test fails.
+back through the clipboard; a second press, by Return on the button reached with Tab, does
+the same; one failing press brings up the error box with its title; the boxes are white and
+the captions dark on either theme; a close request ends the program with exit status 0.
+Dravik's icon pointer, as the X server shows it at Qt scale 1 and 2, is 16 pixels across
+per unit of scale with its hot spot in the middle. Every process the test starts is ended by
+its own id, also when the test fails.
 """
 
 import os
@@ -30,7 +34,7 @@ class Failure(Exception):
 class Session:
     """A private X server and the processes started on it."""
 
-    def __init__(self):
+    def __init__(self, extra_env=None):
         self.processes = []
         self.runtime_dir = tempfile.TemporaryDirectory()
         read_end, write_end = os.pipe()
@@ -49,7 +53,7 @@ class Session:
         os.close(read_end)
         self.name = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=self.runtime_dir.name)
+                        XDG_RUNTIME_DIR=self.runtime_dir.name, **(extra_env or {}))
         self.env.pop("WAYLAND_DISPLAY", None)
         self.x = xdisplay.Display(self.name)
         self.root = self.x.screen().root
@@ -97,7 +101,14 @@ class Session:
 
     def click(self, window, x, y):
         left, top = self.origin(window)
-        self.run("xdotool", "mousemove", "--sync", str(left + x), str(top + y), "click", "1")
+        self.move_to(left + x, top + y)
+        self.run("xdotool", "click", "1")
+
+    def move_to(self, x, y):
+        # xdotool's --sync waits for the pointer to move, which it never does when it is there.
+        position = self.root.query_pointer()
+        if (position.root_x, position.root_y) != (x, y):
+            self.run("xdotool", "mousemove", "--sync", str(x), str(y))
 
     def type_into(self, window, box, text):
         self.click(window, *box)
@@ -110,6 +121,18 @@ class Session:
         self.click(window, *box)
         self.run("xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+c")
         return self.run("xclip", "-o", "-selection", "clipboard")
+
+    def pixels(self, window, left, top, width, height):
+        """The (r, g, b) pixels of an area of the window, row by row."""
+        image = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        return [(data[i + 2], data[i + 1], data[i]) for i in range(0, width * height * 4, 4)]
+
+    def pointer(self):
+        """The pointer image's width, height and hot spot, as the server shows it."""
+        self.x.xfixes_query_version()
+        image = self.x.xfixes_get_cursor_image(self.root)
+        return image.width, image.height, image.xhot, image.yhot
 
     def request_close(self, window):
         protocols = self.x.intern_atom("WM_PROTOCOLS")
@@ -124,8 +147,30 @@ def centre(left, top, width, height):
     return (left + width // 2) // 15, (top + height // 2) // 15
 
 
-def check_program(program, title, inputs, button, result_box, expected, failing_inputs, failing_button, error_title):
-    session = Session()
+def area(left, top, width, height):
+    """A control given in twips, as pixels from the client area's corner."""
+    return left // 15, top // 15, width // 15, height // 15
+
+
+def check_look(session, window, title, box, button, face):
+    """The box is white and the button shows its face colour with a dark caption."""
+    box_pixels = session.pixels(window, *box)
+    white = sum(1 for p in box_pixels if p == (255, 255, 255))
+    if white < len(box_pixels) // 2:
+        raise Failure(f"{title}: the box is not white ({box_pixels[len(box_pixels) // 2]} in its middle)")
+    button_pixels = session.pixels(window, *button)
+    most = max(set(button_pixels), key=button_pixels.count)
+    if most != face:
+        raise Failure(f"{title}: the button's face is {most}, not {face}")
+    darkest = min(sum(p) for p in button_pixels)
+    if darkest > 3 * 80:
+        raise Failure(f"{title}: the caption is not dark (darkest pixel sums to {darkest})")
+
+
+def check_program(program, title, inputs, button, result_box, expected, failing_inputs, failing_button, error_title,
+                  tabs_to_button, look, theme):
+    session = Session(theme)
+    theme_name = "dark" if theme else "light"
     try:
         app = session.start([program], env=session.env)
         window = session.wait_for_map(title)
@@ -137,6 +182,14 @@ def check_program(program, title, inputs, button, result_box, expected, failing_
         got = session.box_text(window, result_box)
         if got != expected:
             raise Failure(f"{title}: the box reads {got!r}, not {expected!r}")
+        check_look(session, window, title, *look)
+
+        # Again by the keyboard: the result box emptied, Tab to the button, Return.
+        session.type_into(window, result_box, "")
+        session.run("xdotool", "key", "--clearmodifiers", *(["Tab"] * tabs_to_button), "Return")
+        got = session.box_text(window, result_box)
+        if got != expected:
+            raise Failure(f"{title}: after Return on the button the box reads {got!r}, not {expected!r}")
 
         for box, text in failing_inputs:
             session.type_into(window, box, text)
@@ -151,7 +204,29 @@ def check_program(program, title, inputs, button, result_box, expected, failing_
             raise Failure(f"{title}: still running {TIMEOUT} s after the close request")
         if status != 0:
             raise Failure(f"{title}: ended with status {status}")
-        print(f"PASS {title}: mapped, computed {expected!r}, showed the box {error_title!r}, closed with 0")
+        print(f"PASS {title} ({theme_name}): mapped, computed {expected!r} by mouse and by Return, "
+              f"looked right, showed the box {error_title!r}, closed with 0")
+    finally:
+        session.close()
+
+
+def check_pointer(program, title, scale, bare_spot):
+    """The icon pointer over the bare background at Qt scale `scale`."""
+    session = Session({"QT_SCALE_FACTOR": str(scale)})
+    try:
+        session.start([program], env=session.env)
+        window = session.wait_for_map(title)
+        deadline = time.monotonic() + TIMEOUT
+        wanted = (16 * scale, 16 * scale, 8 * scale, 8 * scale)
+        got = None
+        while time.monotonic() < deadline:
+            session.move_to(*(a + b * scale for a, b in zip(session.origin(window), bare_spot)))
+            got = session.pointer()
+            if got == wanted:
+                print(f"PASS {title} pointer at scale {scale}: {got[0]} x {got[1]}, hot spot {got[2]}, {got[3]}")
+                return
+            time.sleep(0.05)
+        raise Failure(f"{title} at scale {scale}: the pointer is {got}, not {wanted} (width, height, hot spot)")
     finally:
         session.close()
 
@@ -161,14 +236,23 @@ def main():
     # Tessel's boxes and buttons (twips): r1, r2, rx at left 6720; Command1..3 at left 5040.
     r1, r2, rx = (centre(6720, top, 3255, 615) for top in (240, 1080, 1920))
     command3 = centre(5040, 1920, 1455, 615)
-    check_program(tessel, "Calvorn", [(r1, "100"), (r2, "100")], command3, rx, "50",
-                  [(r1, "0")], command3, "Tessel")
+    tessel_look = (area(6720, 240, 3255, 615), area(5040, 240, 1455, 615), (192, 192, 255))
+    dark = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+    for theme in (None, dark):
+        # From rx, Tab passes Command1 and Command2 to Command3.
+        check_program(tessel, "Calvorn", [(r1, "100"), (r2, "100")], command3, rx, "50",
+                      [(r1, "0")], command3, "Tessel", 3, tessel_look, theme)
 
     # Dravik's: vin, vout, r1, r2 at left 6360; key1..4 at left 4680.
     vin, vout, dr1, dr2 = (centre(6360, top, 2415, 615) for top in (720, 1680, 2640, 3600))
     key2 = centre(4680, 1680, 1455, 615)
-    check_program(dravik, "Dravik计算程序", [(vin, "12"), (dr1, "20"), (dr2, "10")], key2, vout, "4.000000",
-                  [(vin, "abc")], key2, "错误")
+    dravik_look = (area(6360, 720, 2415, 615), area(4680, 1680, 1455, 615), (255, 224, 192))
+    for theme in (None, dark):
+        # From vout, Tab passes r1, r2, Picture1 and key1 to key2.
+        check_program(dravik, "Dravik计算程序", [(vin, "12"), (dr1, "20"), (dr2, "10")], key2, vout, "4.000000",
+                      [(vin, "abc")], key2, "错误", 5, dravik_look, theme)
+    for scale in (1, 2):
+        check_pointer(dravik, "Dravik计算程序", scale, (5, 5))
 
 
 if __name__ == "__main__":
