@@ -9,6 +9,27 @@ function(apply_project_warnings target)
   endif()
 endfunction()
 
+# Gives <target> an include root of its own in the build tree, holding links to its own
+# headers (all the .h files beside the calling CMakeLists, or those named), under their
+# paths from the source root. Includes read as they do from the source root, but a target
+# reaches only its own headers and those of what it links: a layer that includes a header
+# of a layer above it fails to build.
+#   expose_headers(<target> [<header relative to the calling directory>...])
+function(expose_headers target)
+  set(headers ${ARGN})
+  if(NOT headers)
+    file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  endif()
+  set(root ${PROJECT_BINARY_DIR}/include/${target})
+  file(RELATIVE_PATH here ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(header IN LISTS headers)
+    get_filename_component(folder ${root}/${here}/${header} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${root}/${here}/${header} SYMBOLIC)
+  endforeach()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # The locales every test also runs in: the readings and texts must not follow LC_NUMERIC,
 # and Qt sets the C library's locale from the environment when it starts.
 set(PROJECT_TEST_LOCALES "C" "de_DE.UTF-8" "zh_CN.UTF-8")
@@ -36,6 +57,8 @@ function(add_calculator part program)
 
   add_library(${part}_solver STATIC ${ARG_SOLVER})
   target_link_libraries(${part}_solver PUBLIC runtime_core)
+  string(REPLACE ".cpp" ".h" solver_header ${ARG_SOLVER})
+  expose_headers(${part}_solver ${solver_header})
   apply_project_warnings(${part}_solver)
   if(NOT BUILD_WINDOWS)
     return()
@@ -43,6 +66,8 @@ function(add_calculator part program)
 
   add_library(${part}_window STATIC ${ARG_WINDOW})
   target_link_libraries(${part}_window PUBLIC ${part}_solver runtime_window)
+  string(REPLACE ".cpp" ".h" window_header ${ARG_WINDOW})
+  expose_headers(${part}_window ${window_header})
   embed_assets(${part}_window ${lower})
   apply_project_warnings(${part}_window)
 

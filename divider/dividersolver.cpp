@@ -12,6 +12,9 @@ using runtime::readLenient;
 using runtime::readStrict;
 using runtime::SolveOutcome;
 
+// Each calculation tests the status where its steps do. The faults are sticky, so a test in
+// the middle changes no outcome, only how much is read before a failure.
+//
 // R1 and R2 first test the voltages, inside the trap, so that the warning stands whether or
 // not the calculation after it succeeds. Both are read leniently: empty boxes compare equal
 // and warn of nothing, while an overflowing one fails before any warning.

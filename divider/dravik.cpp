@@ -1,6 +1,7 @@
 #include "divider/dravik.h"
 
 #include "divider/dividersolver.h"
+#include "runtime/window/boxtext.h"
 #include "runtime/window/formbuilder.h"
 
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "runtime/core/numbertext.h"
 #include "runtime/core/solveoutcome.h"
+#include "tests/support/attempt.h"
 
 #include <array>
 #include <charconv>
@@ -50,20 +51,12 @@ inline void check(bool holds, const char* what, std::string_view detail = {})
 
 inline std::optional<double> tryStrict(std::string_view text)
 {
-    try {
-        return runtime::readStrict(text);
-    } catch (const runtime::CalcFailure&) {
-        return std::nullopt;
-    }
+    return testsupport::attempt(runtime::readStrict, text);
 }
 
 inline std::optional<double> tryLenient(std::string_view text)
 {
-    try {
-        return runtime::readLenient(text);
-    } catch (const runtime::CalcFailure&) {
-        return std::nullopt;
-    }
+    return testsupport::attempt(runtime::readLenient, text);
 }
 
 // x rounded to 15 significant digits, computed apart from generalText; where that lies

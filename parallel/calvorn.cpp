@@ -1,6 +1,7 @@
 #include "parallel/calvorn.h"
 
 #include "parallel/parallelsolver.h"
+#include "runtime/window/boxtext.h"
 #include "runtime/window/formbuilder.h"
 
 #include <QLineEdit>

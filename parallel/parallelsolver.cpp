@@ -17,6 +17,8 @@ SolveOutcome solveBranch(std::string_view rxText, std::string_view otherText)
     return {.text = runtime::trapFailure([&] {
         CheckedArithmetic fp;
         const double a = fp.divide(1, readStrict(rxText));
+        // Tested where the calculation's steps test it. The faults are sticky, so a test in
+        // the middle changes no outcome, only how much is read before a failure.
         fp.test();
         const double b = fp.divide(1, readStrict(otherText));
         const double d = fp.subtract(a, b);

@@ -206,7 +206,8 @@ Significant15 roundTo15(double x)
     rounded.digits[0] = buffer[0];
     for (std::size_t i = 1; i < 15; ++i)
         rounded.digits[i] = buffer[i + 1]; // past the point
-    // "e", then a sign that from_chars takes only when it is a minus.
+    // The exponent starts after "d." and 14 digits, and the "e" (1 + 1 + 14 + 1 = 17); then
+    // comes a sign that from_chars takes only when it is a minus.
     const char* exponent = buffer.data() + 17;
     std::from_chars(*exponent == '+' ? exponent + 1 : exponent, end, rounded.exponent);
 

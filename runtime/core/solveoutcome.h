@@ -12,8 +12,8 @@ struct CalcFailure {};
 
 // What one button's calculation gives back to its window.
 struct SolveOutcome {
-    // Set when the voltage warning is to be shown before the result or the error, whether
-    // or not the calculation itself succeeds. Only the divider's R1 and R2 ever set it.
+    // Set when the calculation's warning is to be shown before the result or the error,
+    // whether or not the calculation itself succeeds. Most calculations never set it.
     bool warning = false;
     // The new text of the button's own box, or nothing when the calculation failed.
     std::optional<std::string> text;

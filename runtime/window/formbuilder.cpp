@@ -1,6 +1,7 @@
 #include "runtime/window/formbuilder.h"
 
 #include "runtime/window/commandbutton.h"
+#include "runtime/window/drawnimage.h"
 #include "runtime/window/iconpointer.h"
 #include "runtime/window/picturebox.h"
 

@@ -8,6 +8,7 @@ class QWidget;
 
 namespace runtime {
 
+// The values are the style numbers a program's message calls are written with.
 enum class MessageStyle {
     Plain = 0, // no icon
     Stop = 16, // the stop (critical) icon

@@ -19,8 +19,6 @@ void writeResult(QLineEdit& box, const QString& result)
 
 } // namespace
 
-BoxText::BoxText(const QLineEdit& box) : m_utf8(box.text().toUtf8()) {}
-
 OutcomePresenter::OutcomePresenter(QWidget& owner, OutcomeMessages messages, ShowMessage showMessage)
     : m_owner(owner), m_messages(std::move(messages)), m_showMessage(std::move(showMessage))
 {

@@ -3,26 +3,12 @@
 #include "runtime/core/solveoutcome.h"
 #include "runtime/window/messagebox.h"
 
-#include <QByteArray>
-
 #include <optional>
-#include <string_view>
 
 class QLineEdit;
 class QWidget;
 
 namespace runtime {
-
-// The text of a box as the calculations take it: UTF-8, valid for the full expression in
-// which it is made (solveRX(BoxText(r1), BoxText(r2))).
-class BoxText {
-public:
-    explicit BoxText(const QLineEdit& box);
-    operator std::string_view() const { return {m_utf8.constData(), static_cast<std::size_t>(m_utf8.size())}; }
-
-private:
-    QByteArray m_utf8;
-};
 
 // What a window says about outcomes: its one error message, and the warning for the
 // outcomes that carry one.

@@ -1,17 +1,10 @@
 #pragma once
 
 #include <QFrame>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 
 namespace runtime {
-
-// The image at `resource`, as the artwork tool draws it at build time: its width and height
-// as 32-bit numbers, then its pixels as premultiplied 32-bit ARGB, in the machine's byte
-// order. Nothing is decoded, and no image plug-in is opened, which reading a PNG would do.
-// A null image when the resource is missing or short.
-QImage readDrawnImage(const QString& resource);
 
 // The picture under `resource` (see ControlDescription::picture) for a screen of pixel
 // ratio `ratio`: drawn at build time for ratios 1 and 2, and from its SVG for any other, so

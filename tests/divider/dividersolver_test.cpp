@@ -1,12 +1,14 @@
 #include "divider/dividersolver.h"
 
 #include "tests/support/casename.h"
+#include "tests/support/pathologicaltexts.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,29 @@ INSTANTIATE_TEST_SUITE_P(DividerSolver, DividerCases, testing::Values(
         failure()},
     DividerCase{"FullWidthVoltages", DividerSolver::solveVout,
         {"\uFF11\uFF12", "\uFF12\uFF10", "\uFF11\uFF10"}, gives("4.000000")}),
+    testsupport::CaseName{});
+
+// A pathological text in any box of any calculation gives what its short equivalent gives.
+class PathologicalTexts : public testing::TestWithParam<testsupport::PathologicalCase> {};
+
+std::vector<SolveOutcome> everyCalculationWith(std::string_view text)
+{
+    std::vector<SolveOutcome> outcomes;
+    for (auto solve : {DividerSolver::solveVin, DividerSolver::solveVout, DividerSolver::solveR1, DividerSolver::solveR2}) {
+        outcomes.push_back(solve(text, "4", "20"));
+        outcomes.push_back(solve("12", text, "20"));
+        outcomes.push_back(solve("12", "4", text));
+    }
+    return outcomes;
+}
+
+TEST_P(PathologicalTexts, CalculateLikeTheirShortEquivalents)
+{
+    const testsupport::PathologicalCase& c = GetParam();
+    EXPECT_EQ(everyCalculationWith(c.text), everyCalculationWith(c.equivalent));
+}
+
+INSTANTIATE_TEST_SUITE_P(DividerSolver, PathologicalTexts, testing::ValuesIn(testsupport::kPathologicalTexts),
     testsupport::CaseName{});
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "parallel/parallelsolver.h"
 
 #include "tests/support/casename.h"
+#include "tests/support/pathologicaltexts.h"
 #include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,28 @@ INSTANTIATE_TEST_SUITE_P(ParallelSolver, ParallelCases, testing::Values(
     SolverCase{"SumOfReciprocalsOverflows", ParallelSolver::solveRX, "1e-308", "1e-308", fails},
     SolverCase{"TinyResistors", ParallelSolver::solveRX, "1e-300", "1e-300", "5E-301"},
     SolverCase{"ReadingOverflows", ParallelSolver::solveRX, "1e400", "5", fails}),
+    testsupport::CaseName{});
+
+// A pathological text in either box of any calculation gives what its short equivalent gives.
+class PathologicalTexts : public testing::TestWithParam<testsupport::PathologicalCase> {};
+
+std::vector<SolveOutcome> everyCalculationWith(std::string_view text)
+{
+    std::vector<SolveOutcome> outcomes;
+    for (auto solve : {ParallelSolver::solveR1, ParallelSolver::solveR2, ParallelSolver::solveRX}) {
+        outcomes.push_back(solve(text, "6"));
+        outcomes.push_back(solve("3", text));
+    }
+    return outcomes;
+}
+
+TEST_P(PathologicalTexts, CalculateLikeTheirShortEquivalents)
+{
+    const testsupport::PathologicalCase& c = GetParam();
+    EXPECT_EQ(everyCalculationWith(c.text), everyCalculationWith(c.equivalent));
+}
+
+INSTANTIATE_TEST_SUITE_P(ParallelSolver, PathologicalTexts, testing::ValuesIn(testsupport::kPathologicalTexts),
     testsupport::CaseName{});
 
 } // namespace

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Readings, testing::Values(
     ReadingCase{"LeadingPoint", ".5", 0.5, 0.5},
     ReadingCase{"TrailingPoint", "5.", 5, 5},
     ReadingCase{"SignsAndExponent", "-4.7e3", -4700, -4700},
+    ReadingCase{"SignsAndExponentInBlanks", " -4.7e3 ", -4700, -4700},
     ReadingCase{"PlusSignAndCapitalExponent", "+2E-2", 0.02, 0.02},
     ReadingCase{"BlanksAround", " \t7 \t", 7, 7},
     ReadingCase{"IdeographicSpaces", "\u3000" "7" "\u3000", 7, 7},
@@ -58,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Readings, testing::Values(
     ReadingCase{"Empty", "", fails, 0},
     ReadingCase{"BlanksOnly", "   ", fails, 0},
     ReadingCase{"UnitSuffix", "10k", fails, 10},
+    ReadingCase{"LettersAfterANumber", "12abc", fails, 12},
     ReadingCase{"DigitGrouping", "1,000", fails, 1},
     ReadingCase{"LocaleComma", "3,5", fails, 3},
     ReadingCase{"Hexadecimal", "0x10", fails, 0},
@@ -135,6 +137,9 @@ TEST_P(Texts, WriteTheValue)
 
 INSTANTIATE_TEST_SUITE_P(NumberTexts, Texts, testing::Values(
     TextCase{"Whole", 50, "50", "50.000000"},
+    TextCase{"SmallWhole", 4, "4", "4.000000"},
+    TextCase{"NegativeWhole", -25, "-25", "-25.000000"},
+    TextCase{"TinyNegativeIsZero", -1e-9, "-1E-09", "0.000000"},
     TextCase{"Fraction", 6.875, "6.875", "6.875000"},
     TextCase{"FifteenDigits", 1 / (1 / 4.7 + 1 / 10.0), "3.19727891156463", "3.197279"},
     TextCase{"BinaryNoiseBelowThree", 2.9999999999999996, "3", "3.000000"},

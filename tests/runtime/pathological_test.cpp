@@ -1,79 +1,17 @@
-// Texts nobody types on purpose: megabytes, numbers of a hundred thousand digits,
-// exponents of a million, NUL, control characters and broken UTF-8. Each must read as its
-// row says, and in every box of every calculation behave exactly like a short text that
-// reads the same way. A hang is caught by the test's time limit.
-#include "divider/dividersolver.h"
-#include "parallel/parallelsolver.h"
+// Pathological texts read as their rows say, and as their short equivalents do. A hang is
+// caught by the test's time limit.
 #include "runtime/core/numbertext.h"
-#include "runtime/core/solveoutcome.h"
 
 #include "tests/support/attempt.h"
 #include "tests/support/casename.h"
-#include "tests/support/printers.h"
+#include "tests/support/pathologicaltexts.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
-
 namespace {
 
-using runtime::SolveOutcome;
 using testsupport::attempt;
-
-constexpr std::optional<double> fails = std::nullopt;
-constexpr std::size_t kMegabyte = 1 << 20;
-
-struct PathologicalCase {
-    const char* name;
-    std::string text;
-    std::optional<double> strict;
-    std::optional<double> lenient;
-    const char* equivalent; // a short text that reads the same both ways
-};
-
-std::string repeat(std::size_t count, char c)
-{
-    return std::string(count, c);
-}
-
-const std::vector<PathologicalCase> kCases{
-    {"MegabyteOfDigits", repeat(kMegabyte, '1'), fails, fails, "1e400"},
-    {"MegabyteOfLetters", repeat(kMegabyte, 'a'), fails, 0, "a"},
-    {"MegabyteOfBlanksBeforeANumber", repeat(kMegabyte, ' ') + "5", 5, 5, "5"},
-    {"NumberBeforeAMegabyteOfBlanks", "5" + repeat(kMegabyte, ' '), 5, 5, "5"},
-    {"NumberBeforeAMegabyteOfText", "5" + repeat(kMegabyte, 'x'), fails, 5, "5x"},
-    {"HundredThousandDigitsBeforeThePoint", "1" + repeat(99'999, '0'), fails, fails, "1e400"},
-    {"HundredThousandDigitsAfterThePoint", "0." + repeat(100'000, '3'), 1.0 / 3, 1.0 / 3, "0.33333333333333333"},
-    {"HundredThousandZerosAfterThePoint", "0." + repeat(99'999, '0') + "1", 0, 0, "0"},
-    {"DigitsCancelledByTheExponent", "1" + repeat(1'000'000, '0') + "e-1000000", 1, 1, "1"},
-    {"MillionDigitExponent", "1e" + repeat(1'000'000, '9'), fails, fails, "1e400"},
-    {"MillionDigitNegativeExponent", "1e-" + repeat(1'000'000, '9'), 0, 0, "0"},
-    {"HugeNegativeExponent", "1e-999999999", 0, 0, "0"},
-    {"ZeroWithHugeExponent", "0e999999999", 0, 0, "0"},
-    {"NulAfterANumber", std::string("5\0", 2), fails, 5, "5x"},
-    {"NulBeforeANumber", std::string("\0" "5", 2), fails, 0, "x"},
-    {"ControlCharacters", "\x01\x02\x1b[2J", fails, 0, "x"},
-    {"CarriageReturnAndNewline", "\r5\n", fails, 0, "x"},
-    {"InvalidUtf8", "\xc3\x28", fails, 0, "x"},
-    {"EncodedSurrogate", "\xed\xa0\x80" "5", fails, 0, "x"},
-    {"ReplacementCharacter", "5\xef\xbf\xbd", fails, 5, "5x"},
-    {"OverlongZero", "\xc0\xb0", fails, 0, "x"},
-    {"TruncatedFullWidthDigit", "5\xef\xbc", fails, 5, "5x"},
-    {"MixedWidths", "1\uFF123\uFF0E5e\uFF11", 1235, 1235, "1235"},
-    {"SignsAndPointsOnly", "+-.+-.", fails, 0, "x"},
-    {"PointBeforeExponent", "+.e5", fails, 0, "x"},
-    {"SignThenBlank", "- 5", fails, 0, "x"},
-    {"MegabyteOfSignsAndPoints", [] {
-         std::string text;
-         while (text.size() < kMegabyte)
-             text += "+-.";
-         return text;
-     }(),
-        fails, 0, "x"},
-};
+using testsupport::PathologicalCase;
 
 class Pathological : public testing::TestWithParam<PathologicalCase> {};
 
@@ -86,30 +24,6 @@ TEST_P(Pathological, ReadsAsItsRowSays)
     EXPECT_EQ(attempt(runtime::readLenient, c.equivalent), c.lenient);
 }
 
-// Every calculation with `text` in one of its boxes and ordinary numbers in the others.
-std::vector<SolveOutcome> everyCalculationWith(std::string_view text)
-{
-    namespace ParallelSolver = tessel::ParallelSolver;
-    namespace DividerSolver = dravik::DividerSolver;
-    std::vector<SolveOutcome> outcomes;
-    for (auto solve : {ParallelSolver::solveR1, ParallelSolver::solveR2, ParallelSolver::solveRX}) {
-        outcomes.push_back(solve(text, "6"));
-        outcomes.push_back(solve("3", text));
-    }
-    for (auto solve : {DividerSolver::solveVin, DividerSolver::solveVout, DividerSolver::solveR1, DividerSolver::solveR2}) {
-        outcomes.push_back(solve(text, "4", "20"));
-        outcomes.push_back(solve("12", text, "20"));
-        outcomes.push_back(solve("12", "4", text));
-    }
-    return outcomes;
-}
-
-TEST_P(Pathological, CalculatesLikeItsShortEquivalent)
-{
-    const PathologicalCase& c = GetParam();
-    EXPECT_EQ(everyCalculationWith(c.text), everyCalculationWith(c.equivalent));
-}
-
-INSTANTIATE_TEST_SUITE_P(Texts, Pathological, testing::ValuesIn(kCases), testsupport::CaseName{});
+INSTANTIATE_TEST_SUITE_P(Texts, Pathological, testing::ValuesIn(testsupport::kPathologicalTexts), testsupport::CaseName{});
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "runtime/window/drawnimage.h"
 #include "runtime/window/picturebox.h"
 
 #include <QTest>
