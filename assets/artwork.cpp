@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build-time tool: turns the artwork sources into what the programs and their launchers
 // load, so that no program parses an SVG, an XPM or a PNG while it starts.
 //

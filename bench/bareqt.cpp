@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the start-up benchmark: a bare Qt 6 Widgets window of Tessel's
 // size with what Tessel shows (three line edits, three buttons, a label and a 260 by 308
 // pixmap) at absolute positions, and nothing else.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The core's costs beside their floor: each number-text service and each calculation next
 // to bare std::from_chars and std::to_chars doing the same conversions. Benchmarks, not
 // tests: nothing here fails on a time.

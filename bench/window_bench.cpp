@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a person meets with a very long text in a box of the real Dravik window, on Qt's
 // offscreen platform: pasting it, one key press in the box that holds it, and a press of a
 // button whose calculation reads it, each beside the same with a ten-character text.

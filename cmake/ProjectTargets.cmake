@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # One warning set for every target of the project.
 function(apply_project_warnings target)
   target_compile_options(${target} PRIVATE
@@ -46,33 +49,4 @@ function(add_project_test target)
     set_tests_properties(${target}.${locale} PROPERTIES
       ENVIRONMENT "${environment};LC_ALL=${locale};LANG=${locale}" TIMEOUT 120)
   endforeach()
-endfunction()
-
-# One calculator: <part>_solver, its calculations (plain C++, no Qt); <part>_window, its
-# window with its artwork embedded; and the program <Program>, installed in lower case.
-#   add_calculator(<part> <Program> SOLVER <source> WINDOW <source>)
-function(add_calculator part program)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "SOLVER;WINDOW" "")
-  string(TOLOWER ${program} lower)
-
-  add_library(${part}_solver STATIC ${ARG_SOLVER})
-  target_link_libraries(${part}_solver PUBLIC runtime_core)
-  string(REPLACE ".cpp" ".h" solver_header ${ARG_SOLVER})
-  expose_headers(${part}_solver ${solver_header})
-  apply_project_warnings(${part}_solver)
-  if(NOT BUILD_WINDOWS)
-    return()
-  endif()
-
-  add_library(${part}_window STATIC ${ARG_WINDOW})
-  target_link_libraries(${part}_window PUBLIC ${part}_solver runtime_window)
-  string(REPLACE ".cpp" ".h" window_header ${ARG_WINDOW})
-  expose_headers(${part}_window ${window_header})
-  embed_assets(${part}_window ${lower})
-  apply_project_warnings(${part}_window)
-
-  qt_add_executable(${program} main.cpp)
-  target_link_libraries(${program} PRIVATE ${part}_window)
-  set_target_properties(${program} PROPERTIES OUTPUT_NAME ${lower} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-  apply_project_warnings(${program})
 endfunction()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "divider/dravik.h"
 
 #include "divider/dividersolver.h"

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "divider/dravik.h"
 
 #include "runtime/window/startup.h"
 
 int main(int, char** argv)
 {
-    return runtime::startUp(argv[0], {dravik::kProgramTitle, "org.tworesistor.Dravik"}, [] { return std::make_unique<dravik::Dravik>(); });
+    return runtime::startUp(argv[0], {dravik::kProgramTitle, APPLICATION_ID}, [] { return std::make_unique<dravik::Dravik>(); });
 }

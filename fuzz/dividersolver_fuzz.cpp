@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any three box texts: each calculation of Dravik gives the same outcome every time, warns
 // exactly when the output voltage reads above the input voltage (R1 and R2 only), and
 // either fails or gives a text with six decimals.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any two box texts: each calculation of Tessel gives the same outcome every time, never a
 // warning, and either fails or gives a text in the general number form that reads back as
 // itself.

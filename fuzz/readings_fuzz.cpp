@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text: the strict reading either fails or gives a finite double that the lenient
 // reading of the same text agrees with; the lenient reading fails only on overflow, and
 // then so does the strict one or it had already failed.

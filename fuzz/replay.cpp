@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replays a fuzz target's corpus with the ordinary compiler: every file under the given
 // folders (and every file given) goes once through the target's LLVMFuzzerTestOneInput, as
 // libFuzzer would run it. A property that breaks aborts, so the test fails; so does an

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any finite double: generalText and fixedText6 have their forms and read back to the
 // value they were made from.
 #include "fuzz/fuzzsupport.h"

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "parallel/calvorn.h"
 
 #include "runtime/window/startup.h"
 
 int main(int, char** argv)
 {
-    return runtime::startUp(argv[0], {tessel::kProgramTitle, "org.tworesistor.Tessel"}, [] { return std::make_unique<tessel::Calvorn>(); });
+    return runtime::startUp(argv[0], {tessel::kProgramTitle, APPLICATION_ID}, [] { return std::make_unique<tessel::Calvorn>(); });
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "runtime/window/formbuilder.h"
 
 #include "runtime/window/commandbutton.h"

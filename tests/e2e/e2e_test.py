@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End to end in a real X server: each program is started on its own Xvfb (no window
 manager) with Qt's ordinary X11 platform, and driven with X events the way a user would.
 

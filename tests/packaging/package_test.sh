@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under a scratch prefix and makes the Debian package from it, then
-# checks that both hold the programs, launchers, icons and metainfo, that the package
-# depends on the Qt libraries and the fonts, and that the launchers and metainfo validate.
+# checks that both hold the programs, launchers, icons, metainfo, manual pages, copyright
+# and changelog, that the package depends on the Qt libraries and the fonts and recommends
+# Qt's Wayland plug-in, and that the launchers and metainfo validate.
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -16,6 +19,8 @@ expected=(
   share/metainfo/org.tworesistor.Tessel.metainfo.xml share/metainfo/org.tworesistor.Dravik.metainfo.xml
   share/icons/hicolor/32x32/apps/org.tworesistor.Tessel.png share/icons/hicolor/32x32/apps/org.tworesistor.Dravik.png
   share/icons/hicolor/scalable/apps/org.tworesistor.Tessel.svg share/icons/hicolor/scalable/apps/org.tworesistor.Dravik.svg
+  share/man/man1/tessel.1.gz share/man/man1/dravik.1.gz
+  share/doc/tworesistor-calculators/copyright share/doc/tworesistor-calculators/changelog.gz
 )
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
@@ -36,4 +41,6 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for needed in libqt6widgets6 libqt6svg6 libqt6gui6 libqt6core6 fonts-arphic-gbsn00lp fonts-arphic-gkai00mp; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
+recommends=$(dpkg-deb --field "$deb" Recommends)
+grep -q qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland: $recommends"
 echo "PASS install and package: $(basename "$deb"), Depends: $depends"

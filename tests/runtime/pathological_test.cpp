@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pathological texts read as their rows say, and as their short equivalents do. A hang is
 // caught by the test's time limit.
 #include "runtime/core/numbertext.h"

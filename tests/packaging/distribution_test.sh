@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the project as a distribution or a user does, from a clean tree with CMake's
+# default generator (Unix Makefiles) and no options: one program first on its own, then
+# everything. Installs it into a staging root, makes the Debian package from that, and
+# passes the package through lintian and the installed programs through hardening-check,
+# failing on any error or warning.
+#   distribution_test.sh [BUILD_DIR]      (default build/distribution, emptied first)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build/distribution}
+
+fail() { echo "FAIL $*" >&2; exit 1; }
+
+rm -rf "$build"
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+cmake -S . -B "$build" >/dev/null
+grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$build/CMakeCache.txt" || fail "the default generator is not Unix Makefiles"
+jobs=$(nproc)
+cmake --build "$build" --target Tessel -j "$jobs" >/dev/null
+cmake --build "$build" -j "$jobs" >/dev/null
+stage=$build/stage
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+(cd "$build" && cpack -G DEB -B "$build/package" >/dev/null)
+deb=$(ls "$build"/package/*.deb)
+
+# lintian: no error and no warning (information and pedantic notes pass).
+report=$(lintian --fail-on none "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+if grep -qE '^[EW]: ' <<<"$report"; then
+  echo "$report" >&2
+  fail "lintian found errors or warnings in $(basename "$deb")"
+fi
+
+# hardening-check, without control-flow protection, which Debian 12's C start-up files
+# cannot give. Its fortify line says "no" also when fortification is on and the compiler
+# has proved every copy in bounds, so that no checked call is left to find; that line is
+# taken as a pass when every object of the programs was compiled with _FORTIFY_SOURCE.
+for program in "$stage"/usr/bin/tessel "$stage"/usr/bin/dravik; do
+  result=$(hardening-check --nocfprotection "$program" || true)
+  echo "$result"
+  others=$(grep -E ': no' <<<"$result" | grep -v 'Control flow integrity' \
+    | grep -v 'Fortify Source functions: no, only unprotected functions found!' || true)
+  [ -z "$others" ] || fail "hardening-check: $others"
+done
+unfortified=$(grep -L -- '-D_FORTIFY_SOURCE=2' $(find "$build" -name flags.make -path '*/CMakeFiles/*' \
+  \( -path '*runtime_*' -o -path '*_solver*' -o -path '*_window*' -o -path '*Tessel*' -o -path '*Dravik*' \)) || true)
+[ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE: $unfortified"
+
+echo "PASS distribution build: Unix Makefiles from a clean tree, staged install, $(basename "$deb") lintian-clean, hardened"
