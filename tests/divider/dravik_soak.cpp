@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Dravik's window played by the soak (see tests/support/soak.h), its solver the oracle for
+// the results; the warning the soak works out for itself.
+//   dravik_soak [--seed S] [--actions N]
+#include "divider/dividersolver.h"
+#include "divider/dravik.h"
+
+#include "runtime/core/numbertext.h"
+#include "tests/support/attempt.h"
+#include "tests/support/soak.h"
+
+#include <QApplication>
+
+using namespace testsupport::soak;
+
+namespace {
+
+namespace DividerSolver = dravik::DividerSolver;
+
+// Boxes: vin, vout, r1, r2.
+enum { Vin, Vout, R1, R2 };
+
+// R1 and R2 warn first exactly when Vout, read leniently, is above Vin; a voltage too large
+// to read fails the calculation before any warning.
+bool voltagesWarn(const std::vector<std::string>& boxes)
+{
+    const auto vin = testsupport::attempt(runtime::readLenient, boxes[Vin]);
+    const auto vout = testsupport::attempt(runtime::readLenient, boxes[Vout]);
+    return vin && vout && *vout > *vin;
+}
+
+bool never(const std::vector<std::string>&)
+{
+    return false;
+}
+
+const Program kDravik{
+    .name = "Dravik",
+    .title = dravik::kProgramTitle,
+    .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<dravik::Dravik>(std::move(show)); },
+    .boxes = {"vin", "vout", "r1", "r2"},
+    .calculations = {
+        {"key1", "vin", [](const auto& b) { return DividerSolver::solveVin(b[Vout], b[R2], b[R1]); }, never},
+        {"key2", "vout", [](const auto& b) { return DividerSolver::solveVout(b[Vin], b[R1], b[R2]); }, never},
+        {"key3", "r1", [](const auto& b) { return DividerSolver::solveR1(b[Vin], b[Vout], b[R2]); }, voltagesWarn},
+        {"key4", "r2", [](const auto& b) { return DividerSolver::solveR2(b[Vin], b[Vout], b[R1]); }, voltagesWarn},
+    },
+    .error = {QStringLiteral("输入不正确！"), runtime::MessageStyle::Stop, QStringLiteral("错误")},
+    .warning = runtime::Message{QStringLiteral("输出电压不能超过输入电压！"), runtime::MessageStyle::Stop, QStringLiteral("错误")},
+};
+
+// Lists the soak once shrank a failure to, kept so that they never fail again.
+const std::vector<std::vector<Action>> kRegressions{
+    // Equal voltages (both empty, so both 0) warned.
+    {
+        {Kind::PressByReturn, 3, "", 850, false, Close::BySpace},
+    },
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(dravik::kProgramTitle));
+    return run(kDravik, kRegressions, argc, argv);
+}

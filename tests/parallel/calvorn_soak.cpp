@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Tessel's window played by the soak (see tests/support/soak.h), its solver the oracle.
+//   calvorn_soak [--seed S] [--actions N]
+#include "parallel/calvorn.h"
+#include "parallel/parallelsolver.h"
+
+#include "tests/support/soak.h"
+
+#include <QApplication>
+
+using namespace testsupport::soak;
+
+namespace {
+
+namespace ParallelSolver = tessel::ParallelSolver;
+
+// Boxes: r1, r2, rx. Tessel never warns.
+const Program kTessel{
+    .name = "Tessel",
+    .title = tessel::kProgramTitle,
+    .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<tessel::Calvorn>(std::move(show)); },
+    .boxes = {"r1", "r2", "rx"},
+    .calculations = {
+        {"Command1", "r1", [](const auto& b) { return ParallelSolver::solveR1(b[2], b[1]); }, [](const auto&) { return false; }},
+        {"Command2", "r2", [](const auto& b) { return ParallelSolver::solveR2(b[2], b[0]); }, [](const auto&) { return false; }},
+        {"Command3", "rx", [](const auto& b) { return ParallelSolver::solveRX(b[0], b[1]); }, [](const auto&) { return false; }},
+    },
+    .error = {QStringLiteral("输入错误!请重新输入"), runtime::MessageStyle::Plain, {}},
+    .warning = std::nullopt,
+};
+
+// Lists the soak once shrank a failure to, kept so that they never fail again.
+const std::vector<std::vector<Action>> kRegressions{
+    // RX also cleared R1 when R2 and the result held a point.
+    {
+        {Kind::Type, 1, QString("025.4"), 156, false, Close::ByReturn},
+        {Kind::Type, 0, QString("4"), 146, false, Close::ByReturn},
+        {Kind::PressByMouse, 2, "", 716, false, Close::BySpace},
+    },
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(tessel::kProgramTitle));
+    return run(kTessel, kRegressions, argc, argv);
+}
