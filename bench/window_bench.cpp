@@ -86,6 +86,15 @@ int main(int argc, char** argv)
         vin.setText(text(size));
         std::printf(" %.2f |", medianMs(rounds, [] {}, [&] { QTest::mouseClick(&key2, Qt::LeftButton); }));
     }
+    // The result replaces the long text as one edit that Ctrl+Z takes back.
+    auto& vout = runtime::formControl<QLineEdit>(window, "vout");
+    auto& key1 = runtime::formControl<QPushButton>(window, "key1");
+    vout.setText(QStringLiteral("4"));
+    std::printf("\n| press Vin, replacing Vin |");
+    for (const qsizetype size : sizes) {
+        const QString replaced = text(size);
+        std::printf(" %.2f |", medianMs(rounds, [&] { vin.setText(replaced); }, [&] { QTest::mouseClick(&key1, Qt::LeftButton); }));
+    }
     std::printf("\n");
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <map>
 
 namespace testsupport {
