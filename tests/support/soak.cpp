@@ -312,6 +312,8 @@ public:
         }
         }
 
+        if (m_unclosable)
+            return "a message box did not close by " + std::string(closeName(action.close));
         if (QWidget* modal = QApplication::activeModalWidget())
             return says("a modal window was left open: ", modal->windowTitle().toStdString());
         for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -394,17 +396,33 @@ private:
         return std::nullopt;
     }
 
+    // Closes an open message box as a person would: once it is the active window, with the
+    // key or click the action chose, sent to the box and nowhere else.
     void closeOpenBox()
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("soakClosing").toBool())
+        if (!box || !box->isVisible())
             return;
-        box->setProperty("soakClosing", true);
-        m_seen.push_back({box->text(), styleOf(box->icon()), box->windowTitle()});
+        if (!box->property("soakSeen").toBool()) {
+            box->setProperty("soakSeen", true);
+            m_seen.push_back({box->text(), styleOf(box->icon()), box->windowTitle()});
+        }
+        if (QApplication::activeWindow() != box && ++m_waitedForActive < 200)
+            return; // not yet in front: a key now would reach the window behind it
+        m_waitedForActive = 0;
+        const int attempts = box->property("soakAttempts").toInt() + 1;
+        box->setProperty("soakAttempts", attempts);
+        if (attempts > 100) {
+            // It does not close as a person closes it: a fault, reported rather than hung on.
+            m_unclosable = true;
+            box->done(0);
+            return;
+        }
         QAbstractButton* ok = box->buttons().constFirst();
+        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
         switch (m_close) {
         case Close::ByReturn:
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Return);
             break;
         case Close::BySpace:
             QTest::keyClick(ok, Qt::Key_Space);
@@ -436,6 +454,8 @@ private:
     std::vector<runtime::Message> m_seen;  // the real boxes as they were on the screen
     bool m_realBoxes = false;
     Close m_close = Close::ByReturn;
+    int m_waitedForActive = 0;
+    bool m_unclosable = false;
     QTimer m_closer;
 };
 
