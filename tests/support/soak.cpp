@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -263,7 +262,7 @@ public:
             if ((action.kind == Kind::Type || action.kind == Kind::Paste) && action.variant % 2 == 0)
                 QTest::keyClick(clicked, Qt::Key_A, Qt::ControlModifier);
             if (action.kind == Kind::Type)
-                type(*clicked, action.text);
+                typeAtCursor(*clicked, action.text);
             else if (action.kind == Kind::Paste) {
                 QGuiApplication::clipboard()->setText(action.text);
                 QTest::keyClick(clicked, Qt::Key_V, Qt::ControlModifier);
@@ -342,20 +341,6 @@ private:
         for (int i = 0; i < m_program.boxes.size(); ++i)
             all << box(i).text();
         return all;
-    }
-
-    // ASCII from the keyboard, everything else as an input method commits it.
-    static void type(QLineEdit& box, const QString& text)
-    {
-        for (const QChar c : text) {
-            if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
-                QTest::keyClicks(&box, QString(c));
-            } else {
-                QInputMethodEvent commit;
-                commit.setCommitString(QString(c));
-                QApplication::sendEvent(&box, &commit);
-            }
-        }
     }
 
     std::optional<std::string> checkPress(const Calculation& calculation, const QStringList& before, const QStringList& after,

@@ -91,8 +91,13 @@ void typeInto(QLineEdit& box, const QString& text)
     box.setFocus();
     box.selectAll();
     QTest::keyClick(&box, Qt::Key_Delete);
+    typeAtCursor(box, text);
+}
+
+void typeAtCursor(QLineEdit& box, const QString& text)
+{
     for (const QChar c : text) {
-        if (c.unicode() < 0x80) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
             QTest::keyClicks(&box, QString(c));
         } else {
             QInputMethodEvent commit;

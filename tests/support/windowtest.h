@@ -82,6 +82,10 @@ private:
 // keyboard has no key for (full-width forms, ideographs) comes from an input method.
 void typeInto(QLineEdit& box, const QString& text);
 
+// Types `text` where the box's cursor is: printable ASCII from the keyboard, everything
+// else (control characters too) as an input method commits it.
+void typeAtCursor(QLineEdit& box, const QString& text);
+
 // Pastes `text` into the box at its cursor with Ctrl+V, through the clipboard.
 void pasteInto(QLineEdit& box, const QString& text);
 
