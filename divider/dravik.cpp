@@ -38,6 +38,7 @@ constexpr std::array kControls{
     ControlDescription{.name = "r2", .kind = ControlKind::TextBox, .left = 6360, .top = 3600, .width = 2415, .height = 615,
         .accessibleName = "R2", .foreground = kBoxText, .font = kSongFont},
     ControlDescription{.name = "Picture1", .kind = ControlKind::PictureBox, .left = 600, .top = 360, .width = 3855, .height = 5055,
+        .accessibleName = "电路图：R1与R2串联分压，Vout取自R2两端",
         .picture = ":/assets/dravik-circuit"},
     ControlDescription{.name = "key1", .kind = ControlKind::CommandButton, .left = 4680, .top = 720, .width = 1455, .height = 615,
         .text = "Vin:", .tooltip = "计算输入电压", .background = Rgb{192, 192, 255}, .font = kSongFont},

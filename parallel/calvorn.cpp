@@ -45,6 +45,7 @@ constexpr std::array kControls{
     ControlDescription{.name = "Command3", .kind = ControlKind::CommandButton, .left = 5040, .top = 1920, .width = 1455, .height = 615,
         .text = "RX", .tooltip = "计算出并联后的阻值", .background = kButtonColour, .font = kButtonFont},
     ControlDescription{.name = "Picture1", .kind = ControlKind::PictureBox, .left = 480, .top = 240, .width = 3975, .height = 4335,
+        .accessibleName = "电路图：R1与R2并联",
         .picture = ":/assets/tessel-circuit"},
     ControlDescription{.name = "Label1", .kind = ControlKind::Label, .left = 5160, .top = 3000, .width = 4815, .height = 1815,
         .text = kGreeting, .background = Rgb{255, 192, 192}, .foreground = Rgb{255, 0, 255}, .font = kLabelFont},

@@ -16,44 +16,115 @@ namespace runtime {
 namespace {
 
 // One symbol of the number grammar at a position of the text, with the full-width forms
-// folded to their ASCII twins and tab to space. `ascii` is 0 for anything else, including
-// bytes that are not valid UTF-8: those simply end a number.
+// folded to their ASCII twins and every blank to a space. `ascii` is 0 for anything else,
+// including bytes that are not valid UTF-8: those simply end a number. An ignored symbol
+// is invisible to the grammar, wherever it stands.
 struct Symbol {
     char ascii;
     std::size_t length;
+    bool ignored = false;
 };
+
+struct CodePointRange {
+    char32_t first;
+    char32_t last;
+};
+
+// Unicode 15.0's Default_Ignorable_Code_Point (DerivedCoreProperties.txt), adjacent ranges
+// merged: the marks a text shows as nothing, so that the number read is the number seen.
+constexpr std::array<CodePointRange, 17> kIgnorable{{
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+}};
+
+// The blanks past ASCII: the C1 controls, which a box shows as spaces, and every space
+// separator and line break.
+constexpr std::array<CodePointRange, 7> kWideBlanks{{
+    {0x0080, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F},
+    {0x205F, 0x205F}, {0x3000, 0x3000},
+}};
+
+template <std::size_t count>
+bool inRanges(const std::array<CodePointRange, count>& ranges, char32_t c)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [c](CodePointRange r) { return c >= r.first && c <= r.last; });
+}
+
+struct CodePoint {
+    char32_t value;
+    std::size_t length; // 0: not valid UTF-8 here
+};
+
+// The code point of the well-formed UTF-8 sequence at `pos` (no overlong forms, surrogates
+// or values past U+10FFFF), whose lead byte is not ASCII.
+CodePoint decodeAt(std::string_view text, std::size_t pos)
+{
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    const unsigned char lead = byteAt(0);
+    std::size_t length = 0;
+    char32_t value = 0;
+    unsigned char low = 0x80; // the range of the second byte, narrowed for some leads
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0Fu;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07u;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return {0, 0};
+    }
+    if (text.size() - pos < length)
+        return {0, 0};
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char byte = byteAt(i);
+        if (byte < (i == 1 ? low : 0x80) || byte > (i == 1 ? high : 0xBF))
+            return {0, 0};
+        value = (value << 6) | (byte & 0x3Fu);
+    }
+    return {value, length};
+}
 
 Symbol wideSymbolAt(std::string_view text, std::size_t pos)
 {
-    if (text.size() - pos < 3)
+    const CodePoint c = decodeAt(text, pos);
+    if (c.length == 0)
         return {'\0', 1};
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    const auto second = static_cast<unsigned char>(text[pos + 1]);
-    const auto third = static_cast<unsigned char>(text[pos + 2]);
-    if (lead == 0xE3 && second == 0x80 && third == 0x80) // U+3000 ideographic space
-        return {' ', 3};
-    if (lead == 0xEF && second == 0xBC) { // U+FF00..U+FF3F
-        if (third >= 0x90 && third <= 0x99)
-            return {static_cast<char>('0' + (third - 0x90)), 3};
-        switch (third) {
-        case 0x8B: return {'+', 3};
-        case 0x8D: return {'-', 3};
-        case 0x8E: return {'.', 3};
-        case 0xA5: return {'E', 3};
-        default: break;
-        }
+    if (c.value >= 0xFF10 && c.value <= 0xFF19)
+        return {static_cast<char>('0' + (c.value - 0xFF10)), c.length};
+    switch (c.value) {
+    case 0xFF0B: return {'+', c.length};
+    case 0xFF0D: return {'-', c.length};
+    case 0xFF0E: return {'.', c.length};
+    case 0xFF25: return {'E', c.length};
+    case 0xFF45: return {'e', c.length};
+    default: break;
     }
-    if (lead == 0xEF && second == 0xBD && third == 0x85) // U+FF45 full-width e
-        return {'e', 3};
-    return {'\0', 1};
+    if (inRanges(kWideBlanks, c.value))
+        return {' ', c.length};
+    if (inRanges(kIgnorable, c.value))
+        return {'\0', c.length, true};
+    return {'\0', c.length};
 }
 
-// The grammar's ASCII symbols, tab folded to space; 0 for every other ASCII character.
+// The grammar's ASCII symbols, with every control character (tab, line breaks, NUL and
+// DEL among them) folded to space; 0 for the other ASCII characters.
 constexpr std::array<char, 128> kAsciiSymbols = [] {
     std::array<char, 128> symbols{};
     for (char c : std::string_view("0123456789.+-eE "))
         symbols[static_cast<unsigned char>(c)] = c;
-    symbols['\t'] = ' ';
+    for (std::size_t c = 0; c < 0x20; ++c)
+        symbols[c] = ' ';
+    symbols[0x7F] = ' ';
     return symbols;
 }();
 
@@ -88,7 +159,16 @@ public:
     }
 
 private:
-    void load() { m_current = m_pos < m_text.size() ? symbolAt(m_text, m_pos) : Symbol{'\0', 0}; }
+    // Steps over ignored symbols, so that the position is always at a symbol that counts.
+    void load()
+    {
+        for (; m_pos < m_text.size(); m_pos += m_current.length) {
+            m_current = symbolAt(m_text, m_pos);
+            if (!m_current.ignored)
+                return;
+        }
+        m_current = Symbol{'\0', 0};
+    }
 
     std::string_view m_text;
     std::size_t m_pos;
@@ -104,7 +184,7 @@ struct Scan {
     bool found = false;    // a number starts the text
     std::size_t begin = 0; // where it starts, after the blanks and any "+"
     std::size_t end = 0;   // where it ends
-    bool wide = false;     // it has full-width symbols, so it must be folded to ASCII first
+    bool wide = false;     // it has symbols past ASCII, so it must be folded to ASCII first
     // Its magnitude as a power of ten, value = 0.d... × 10^magnitude, to tell an overflow
     // from an underflow; meaningless (and not needed) for zero.
     long long magnitude = 0;
@@ -169,7 +249,7 @@ Scan scanNumber(std::string_view text)
 }
 
 // The value of a number the scan found. from_chars reads it (correctly rounded, and fast
-// for any length); full-width symbols are first folded to ASCII.
+// for any length); full-width symbols are first folded to ASCII, and ignored ones dropped.
 double toDouble(std::string_view text, const Scan& scan)
 {
     std::string folded;

@@ -13,21 +13,30 @@
 //
 //     blank* [sign] (digits ["." digits*] | "." digits) [("e" | "E") [sign] digits] blank*
 //
-// where a blank is a space, a tab or the ideographic space U+3000, and the full-width forms
+// where a blank is any space separator (U+0020, the no-break spaces U+00A0 and U+202F,
+// U+1680, U+2000-U+200A, U+205F and the ideographic space U+3000), any line break (LF, VT,
+// FF, CR, U+0085, U+2028, U+2029) or any other control character (U+0000-U+001F,
+// U+007F-U+009F, the tab among them), which a box shows as a space. The full-width forms
 // that a Chinese input method types are taken as their ASCII twins: "０"-"９", "．", "＋",
-// "－", "ｅ", "Ｅ". Hexadecimal, digit grouping and the words inf and nan are not numbers.
-// A number too large for a double raises CalcFailure (an overflow); one too small reads as
-// the nearest double, 0 or a subnormal (underflow passes).
+// "－", "ｅ", "Ｅ". Code points that are Default_Ignorable in Unicode 15.0 (the soft
+// hyphen, the zero-width space and joiners, the direction marks and embeddings U+200E,
+// U+200F, U+202A-U+202E, U+2060-U+206F, the variation selectors, the byte-order mark
+// U+FEFF and the rest of that property) are not there at all, wherever they stand: a text
+// copied with them reads as the text shown. Hexadecimal, digit grouping and the words inf
+// and nan are not numbers. A number too large for a double raises CalcFailure (an
+// overflow); one too small reads as the nearest double, 0 or a subnormal (underflow passes).
 namespace runtime {
 
 // The double that the whole text denotes; CalcFailure when it is not one number.
 //   "12" -> 12, " -4.7e3 " -> -4700, ".5" -> 0.5, "5." -> 5, "３．５" -> 3.5,
-//   "", "  ", "10k", "1,000", "0x10", "1e", "inf", "1e400" -> CalcFailure.
+//   "100\r\n" -> 100, "\u00A020" -> 20, "\u200E20" -> 20, "2\u200B0" -> 20,
+//   "", "  ", "10k", "1,000", "0x10", "1e", "inf", "1e400", "1\u00A0000" -> CalcFailure.
 double readStrict(std::string_view text);
 
 // The value of the longest number at the start of the text, after leading blanks; 0 when
 // the text does not start with one. Fails only on overflow.
-//   "12abc" -> 12, "1e" -> 1, "-" -> 0, "abc" -> 0, "" -> 0, "1e400abc" -> CalcFailure.
+//   "12abc" -> 12, "1e" -> 1, "-" -> 0, "abc" -> 0, "" -> 0, "\u00A020" -> 20,
+//   "2\u200B0" -> 20, "1\u00A0000" -> 1, "1e400abc" -> CalcFailure.
 double readLenient(std::string_view text);
 
 // x rounded to 15 significant digits, without trailing zeros or a point for whole values;

@@ -3,6 +3,8 @@
 
 #include "runtime/window/commandbutton.h"
 
+#include "runtime/window/focusframe.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -27,12 +29,8 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QRect face = sunken ? rect().translated(1, 1) : rect();
     style()->drawItemText(&painter, face, Qt::AlignCenter, colours, isEnabled(), text(), QPalette::ButtonText);
 
-    if (hasFocus()) {
-        QPen dotted(colours.color(QPalette::ButtonText), 0);
-        dotted.setDashPattern({1, 1});
-        painter.setPen(dotted);
-        painter.drawRect(rect().adjusted(4, 4, -5, -5));
-    }
+    if (hasFocus())
+        drawFocusFrame(painter, rect().adjusted(4, 4, -5, -5), colours.color(QPalette::ButtonText));
 }
 
 void CommandButton::keyPressEvent(QKeyEvent* event)

@@ -3,6 +3,7 @@
 
 #include "runtime/window/formbuilder.h"
 
+#include "runtime/window/accessibility.h"
 #include "runtime/window/commandbutton.h"
 #include "runtime/window/drawnimage.h"
 #include "runtime/window/iconpointer.h"
@@ -144,6 +145,8 @@ QFont formFont(const FontDescription& font)
 
 void buildForm(QWidget& window, const FormDescription& form)
 {
+    installAccessibleInterfaces();
+    exposeAsWindow(window);
     window.setObjectName(QString::fromLatin1(form.name));
     window.setWindowTitle(QString::fromUtf8(form.caption));
     window.setWindowIcon(QIcon(QPixmap::fromImage(readDrawnImage(QString::fromUtf8(form.icon)))));

@@ -58,7 +58,7 @@ struct ControlDescription {
     int height;
     const char* text = "";     // a button's caption or a label's text
     const char* tooltip = "";  // also what a screen reader reads as the description
-    const char* accessibleName = ""; // for a box, the quantity it holds
+    const char* accessibleName = ""; // for a box, the quantity it holds; for a picture, what it shows
     std::optional<Rgb> background = std::nullopt;
     std::optional<Rgb> foreground = std::nullopt;
     std::optional<FontDescription> font = std::nullopt;

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace runtime {
 
+class Announcer;
+
 // What a window says about outcomes: its one error message, and the warning for the
 // outcomes that carry one.
 struct OutcomeMessages {
@@ -21,7 +23,8 @@ struct OutcomeMessages {
 };
 
 // Ends a button press: the warning first when the outcome carries one, then the result
-// into the button's own box, or the error message with every box left as it was.
+// into the button's own box, shown from its start and announced to a screen reader, or the
+// error message with every box left as it was.
 class OutcomePresenter {
 public:
     OutcomePresenter(QWidget& owner, OutcomeMessages messages, ShowMessage showMessage);
@@ -32,6 +35,7 @@ private:
     QWidget& m_owner;
     OutcomeMessages m_messages;
     ShowMessage m_showMessage;
+    Announcer& m_announcer; // a child of the owner
 };
 
 } // namespace runtime

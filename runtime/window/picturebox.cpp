@@ -4,6 +4,7 @@
 #include "runtime/window/picturebox.h"
 
 #include "runtime/window/drawnimage.h"
+#include "runtime/window/focusframe.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -47,6 +48,9 @@ void PictureBox::paintEvent(QPaintEvent* event)
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     painter.drawPixmap(inside.topLeft(), m_picture);
+    // It is in the tab order, so it shows where the focus is, as a button does.
+    if (hasFocus())
+        drawFocusFrame(painter, rect().adjusted(4, 4, -5, -5), palette().color(QPalette::ButtonText));
 }
 
 } // namespace runtime

@@ -3,6 +3,8 @@
 
 #include "runtime/window/startup.h"
 
+#include "runtime/window/accessibility.h"
+
 #include <QApplication>
 #include <QTranslator>
 
@@ -25,6 +27,7 @@ int startUp(const char* argv0, const Program& program, const std::function<std::
     QApplication::setApplicationName(QString::fromUtf8(program.title));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
     installQtTranslations(application);
+    installAccessibleInterfaces();
 
     const std::unique_ptr<QWidget> window = makeWindow();
     window->show();

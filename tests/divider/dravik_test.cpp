@@ -45,7 +45,7 @@ private slots:
             {"vout", {424, 112, 161, 41}, "", "Vout", "", unchecked, blue, 29},
             {"r1", {424, 176, 161, 41}, "", "R1", "", unchecked, blue, 29},
             {"r2", {424, 240, 161, 41}, "", "R2", "", unchecked, blue, 29},
-            {"Picture1", {40, 24, 257, 337}, "", "", "", unchecked, unchecked},
+            {"Picture1", {40, 24, 257, 337}, "", "电路图：R1与R2串联分压，Vout取自R2两端", "", unchecked, unchecked},
             {"key1", {312, 48, 97, 41}, "Vin:", "Vin:", "计算输入电压", {192, 192, 255}, Qt::black, 29},
             {"key2", {312, 112, 97, 41}, "Vout:", "Vout:", "计算输出电压", {255, 224, 192}, Qt::black, 29},
             {"key3", {312, 176, 97, 41}, "R1:", "R1:", "计算R1阻值", {192, 255, 255}, Qt::black, 29},
@@ -145,6 +145,39 @@ private slots:
     }
 
     void contextMenuIsChinese() { testsupport::checkContextMenuIsChinese(m_form, "vout"); }
+
+    void longResultIsShownFromItsStart()
+    {
+        testsupport::checkLongResultShownFromItsStart(m_form,
+            {"key3", {"123456789", "1", "", "1000"}, {"123456789", "1", "123456788000.000000", "1000"}, {}}, "r1");
+    }
+
+    void pastedTextsReadAsTheyAreShown_data()
+    {
+        // Boxes: vin, vout, r1, r2. A leniently read R1 took the invisible marks as its end.
+        testsupport::addPressRows({
+            {"Vin with a no-break space before R1", {"key1", {"", "4", "\u00A020", "10"}, {"12.000000", "4", "\u00A020", "10"}, {}}},
+            {"Vin with a direction mark before R1", {"key1", {"", "4", "\u200E20", "10"}, {"12.000000", "4", "\u200E20", "10"}, {}}},
+            {"Vout with a zero-width space inside R1", {"key2", {"12", "", "2\u200B0", "10"}, {"12", "4.000000", "2\u200B0", "10"}, {}}},
+            {"Vout with a line break after Vin", {"key2", {"12\r\n", "", "20", "10"}, {"12\r\n", "4.000000", "20", "10"}, {}}},
+            {"R2 with a byte-order mark before Vout", {"key4", {"12", "\uFEFF4", "20", ""}, {"12", "\uFEFF4", "20", "10.000000"}, {}}},
+        });
+    }
+
+    void pastedTextsReadAsTheyAreShown()
+    {
+        QFETCH(Press, press);
+        testsupport::checkPastedPress(m_form, press);
+    }
+
+    void focusFramesScaleWithTheScreen() { testsupport::checkFocusFramesScaleWithTheScreen(m_form, "key1", "Picture1"); }
+
+    void screenReaderHearsTheForm()
+    {
+        testsupport::checkScreenReaderHearsTheForm(m_form,
+            {"key2", {"12", "", "20", "10"}, {"12", "4.000000", "20", "10"}, {}},
+            QStringLiteral("电路图：R1与R2串联分压，Vout取自R2两端"));
+    }
 
     void voutTagIsWholeInsideThePictureBox_data()
     {

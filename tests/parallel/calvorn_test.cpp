@@ -45,7 +45,7 @@ private slots:
             {"Command1", {336, 16, 97, 41}, "R1", "R1", "计算出R1的值", button, Qt::black, 35},
             {"Command2", {336, 72, 97, 41}, "R2", "R2", "计算出R2的值", button, Qt::black, 35},
             {"Command3", {336, 128, 97, 41}, "RX", "RX", "计算出并联后的阻值", button, Qt::black, 35},
-            {"Picture1", {32, 16, 265, 289}, "", "", "", unchecked, unchecked},
+            {"Picture1", {32, 16, 265, 289}, "", "电路图：R1与R2并联", "", unchecked, unchecked},
             {"Label1", {344, 200, 321, 121}, greeting, greeting, "", {255, 192, 192}, {255, 0, 255}, 21, true},
         });
     }
@@ -158,6 +158,37 @@ private slots:
     }
 
     void contextMenuIsChinese() { testsupport::checkContextMenuIsChinese(m_form, "r1"); }
+
+    void longResultIsShownFromItsStart()
+    {
+        testsupport::checkLongResultShownFromItsStart(
+            m_form, {"Command3", {"1", "2", ""}, {"1", "2", "0.666666666666667"}, {}}, "rx");
+    }
+
+    void pastedTextsReadAsTheyAreShown_data()
+    {
+        testsupport::addPressRows({
+            {"RX with a line break after R1", {"Command3", {"100\n", "100", ""}, {"100\n", "100", "50"}, {}}},
+            {"RX with a no-break space before R1", {"Command3", {"\u00A03", "6", ""}, {"\u00A03", "6", "2"}, {}}},
+            {"R1 with a direction mark before R2", {"Command1", {"", "\u200E6", "2"}, {"3", "\u200E6", "2"}, {}}},
+            {"R2 with a zero-width space inside RX", {"Command2", {"100", "", "5\u200B0"}, {"100", "100", "5\u200B0"}, {}}},
+            {"RX with a no-break space inside R1", {"Command3", {"1\u00A0000", "6", ""}, {"1\u00A0000", "6", ""}, {kError}}},
+        });
+    }
+
+    void pastedTextsReadAsTheyAreShown()
+    {
+        QFETCH(Press, press);
+        testsupport::checkPastedPress(m_form, press);
+    }
+
+    void focusFramesScaleWithTheScreen() { testsupport::checkFocusFramesScaleWithTheScreen(m_form, "Command1", "Picture1"); }
+
+    void screenReaderHearsTheForm()
+    {
+        testsupport::checkScreenReaderHearsTheForm(
+            m_form, {"Command3", {"100", "300", ""}, {"100", "300", "75"}, {}}, QStringLiteral("电路图：R1与R2并联"));
+    }
 
     void realErrorBoxIsTitledTessel()
     {

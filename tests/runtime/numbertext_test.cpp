@@ -14,6 +14,8 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,8 +89,106 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Readings, testing::Values(
     ReadingCase{"HugeExponentOfZero", "0e999999", 0, 0},
     ReadingCase{"InvalidUtf8", "1\xff", fails, 1},
     ReadingCase{"TruncatedFullWidthDigit", "1\xef\xbc", fails, 1},
-    ReadingCase{"EmbeddedNul", std::string("1\0" "2", 3), fails, 1}),
+    ReadingCase{"EmbeddedNul", std::string("1\0" "2", 3), fails, 1},
+    // What text copied from a terminal, a spreadsheet or a web page brings with it.
+    ReadingCase{"PastedLineBreak", "100\r\n", 100, 100},
+    ReadingCase{"NoBreakSpaceBefore", "\u00A0" "20", 20, 20},
+    ReadingCase{"DirectionMarkBefore", "\u200E" "20", 20, 20},
+    ReadingCase{"ZeroWidthSpaceInside", "2\u200B" "0", 20, 20},
+    ReadingCase{"NoBreakSpaceAsGrouping", "1\u00A0" "000", fails, 1},
+    ReadingCase{"IgnoredInEveryPlace", "\uFEFF-\u00AD" "1.\u200D" "5e\u2060" "1\uFE0F", -15, -15},
+    ReadingCase{"OnlyIgnored", "\u200B\uFEFF", fails, 0},
+    // The neighbours of the blanks and of the ignored ranges are neither: they end a number.
+    ReadingCase{"HyphenAfterTheSpaces", "2\u2010", fails, 2},
+    ReadingCase{"NotSignBeforeSoftHyphen", "2\u00AC", fails, 2},
+    ReadingCase{"IdeographicComma", "2\u3001", fails, 2},
+    ReadingCase{"PastTheVariationSelectors", "2\uFE10", fails, 2},
+    ReadingCase{"PastTheTagRange", "2\U000E1000", fails, 2},
+    ReadingCase{"EncodedSurrogate", "2\xed\xa0\x80", fails, 2},
+    ReadingCase{"OverlongSpace", "2\xc0\xa0", fails, 2}),
     testsupport::CaseName{});
+
+// UTF-8 of one code point.
+std::string utf8(char32_t c)
+{
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+std::vector<char32_t> codePoints(std::initializer_list<std::pair<char32_t, char32_t>> ranges)
+{
+    std::vector<char32_t> all;
+    for (auto [first, last] : ranges)
+        for (char32_t c = first; c <= last; ++c)
+            all.push_back(c);
+    return all;
+}
+
+// Each expected reading of a text made around `mark`.
+struct Around {
+    std::string text;
+    std::optional<double> strict;
+    std::optional<double> lenient;
+};
+
+void expectReadings(char32_t mark, const std::vector<Around>& texts)
+{
+    for (const Around& t : texts) {
+        EXPECT_EQ(attempt(runtime::readStrict, t.text), t.strict) << "strict, U+" << std::hex << unsigned(mark);
+        EXPECT_EQ(attempt(runtime::readLenient, t.text), t.lenient) << "lenient, U+" << std::hex << unsigned(mark);
+    }
+}
+
+TEST(Readings, EveryBlankCountsAsASpace)
+{
+    const auto blanks = codePoints({{0x00, 0x20}, {0x7F, 0xA0}, {0x1680, 0x1680}, {0x2000, 0x200A},
+        {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}});
+    for (char32_t blank : blanks) {
+        const std::string b = utf8(blank);
+        expectReadings(blank, {
+            {b + "20", 20, 20},
+            {"20" + b, 20, 20},
+            {b + "-2.5" + b, -2.5, -2.5},
+            {"2" + b + "0", fails, 2},
+            {"-" + b + "2", fails, 0},
+            {b + b, fails, 0},
+        });
+    }
+}
+
+TEST(Readings, IgnoredCodePointsAreNotThere)
+{
+    const auto ignored = codePoints({{0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},
+        {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},
+        {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}});
+    for (char32_t mark : ignored) {
+        const std::string m = utf8(mark);
+        expectReadings(mark, {
+            {m + "20", 20, 20},
+            {"2" + m + "0", 20, 20},
+            {"20" + m, 20, 20},
+            {" " + m + " 1" + m + "e" + m + "-" + m + "2 " + m, 0.01, 0.01},
+            {"2" + m + " 0", fails, 2},
+            {m, fails, 0},
+        });
+    }
+}
 
 TEST(Texts, ReadBackStrictlyAtTheEndsOfTheRange)
 {

@@ -4,8 +4,8 @@
 #pragma once
 
 // Texts nobody types on purpose: megabytes, numbers of a hundred thousand digits,
-// exponents of a million, NUL, control characters and broken UTF-8, each with how it reads
-// and a short text that reads the same way both ways. The readings' test checks the
+// exponents of a million, NUL, control characters, invisible marks and broken UTF-8, each
+// with how it reads and a short text that reads the same way both ways. The readings' test checks the
 // readings; each solver's test checks that every calculation takes the text in any box
 // exactly as it takes the short one.
 #include <optional>
@@ -30,6 +30,15 @@ inline std::string repeat(std::size_t count, char c)
     return std::string(count, c);
 }
 
+inline std::string repeatText(std::size_t count, const std::string& piece)
+{
+    std::string text;
+    text.reserve(count * piece.size());
+    for (std::size_t i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
 inline const std::vector<PathologicalCase> kPathologicalTexts{
     {"MegabyteOfDigits", repeat(kMegabyte, '1'), fails, fails, "1e400"},
     {"MegabyteOfLetters", repeat(kMegabyte, 'a'), fails, 0, "a"},
@@ -44,10 +53,14 @@ inline const std::vector<PathologicalCase> kPathologicalTexts{
     {"MillionDigitNegativeExponent", "1e-" + repeat(1'000'000, '9'), 0, 0, "0"},
     {"HugeNegativeExponent", "1e-999999999", 0, 0, "0"},
     {"ZeroWithHugeExponent", "0e999999999", 0, 0, "0"},
-    {"NulAfterANumber", std::string("5\0", 2), fails, 5, "5x"},
-    {"NulBeforeANumber", std::string("\0" "5", 2), fails, 0, "x"},
+    // Control characters are blanks, as the box shows them.
+    {"NulAfterANumber", std::string("5\0", 2), 5, 5, "5"},
+    {"NulBeforeANumber", std::string("\0" "5", 2), 5, 5, "5"},
     {"ControlCharacters", "\x01\x02\x1b[2J", fails, 0, "x"},
-    {"CarriageReturnAndNewline", "\r5\n", fails, 0, "x"},
+    {"CarriageReturnAndNewline", "\r5\n", 5, 5, "5"},
+    {"MegabyteOfNoBreakSpacesBeforeANumber", repeatText(kMegabyte / 2, "\u00A0") + "5", 5, 5, "5"},
+    {"MegabyteOfZeroWidthSpacesInANumber", "1" + repeatText(kMegabyte / 3, "\u200B") + "5", 15, 15, "15"},
+    {"MegabyteOfZeroWidthSpacesAlone", repeatText(kMegabyte / 3, "\u200B"), fails, 0, "x"},
     {"InvalidUtf8", "\xc3\x28", fails, 0, "x"},
     {"EncodedSurrogate", "\xed\xa0\x80" "5", fails, 0, "x"},
     {"ReplacementCharacter", "5\xef\xbf\xbd", fails, 5, "5x"},

@@ -61,7 +61,7 @@ public:
     {
         QString text;
         if (chance(0.1))
-            text += pick(std::vector<QString>{" ", "\t", QString(QChar(0x3000))});
+            text += blank();
         if (chance(0.25))
             text += pick(std::vector<QString>{"-", "+", QString(QChar(0xFF0D)), QString(QChar(0xFF0B))});
         text += digits(below(4) + (chance(0.8) ? 1 : 0));
@@ -74,10 +74,22 @@ public:
             text += chance(0.1) ? QStringLiteral("400") : digits(below(3) + 1);
         }
         if (chance(0.1))
-            text += pick(std::vector<QString>{" ", "\t", QString(QChar(0x3000))});
+            text += blank();
+        if (chance(0.05)) // copied from a web page or a chat
+            text.insert(below(static_cast<int>(text.size()) + 1), invisibleMark());
         if (chance(0.15))
             text.insert(below(static_cast<int>(text.size()) + 1), junk());
         return text;
+    }
+
+    QString blank()
+    {
+        return pick(std::vector<QString>{" ", "\t", "\n", QString(QChar(0x3000)), QString(QChar(0xA0)), QString(QChar(0x2028))});
+    }
+
+    QString invisibleMark()
+    {
+        return QString(QChar(pick(std::vector<char16_t>{0x200B, 0x200E, 0x202C, 0x2060, 0xFEFF, 0xAD, 0xFE0F})));
     }
 
     QString junk()

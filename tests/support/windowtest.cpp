@@ -3,6 +3,7 @@
 
 #include "tests/support/windowtest.h"
 
+#include "runtime/window/accessibility.h"
 #include "runtime/window/formbuilder.h"
 #include "runtime/window/startup.h"
 
@@ -393,6 +394,148 @@ void checkContextMenuIsChinese(FormFixture& form, const QString& boxName)
             items << action->text().section(u'\t', 0, 0); // without the shortcut
     }
     QCOMPARE(items, (QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"}));
+}
+
+void checkLongResultShownFromItsStart(FormFixture& form, const Press& press, const QString& target)
+{
+    checkPress(form, press);
+    if (QTest::currentTestFailed())
+        return;
+    QLineEdit& box = form.box(target);
+    QVERIFY2(!box.hasFocus(), "the box would show its text cursor");
+    const QImage written = box.grab().toImage();
+    box.end(false);
+    const QImage fromTheEnd = box.grab().toImage();
+    box.home(false);
+    const QImage fromTheStart = box.grab().toImage();
+    QVERIFY2(fromTheStart != fromTheEnd, "the result fits the box: nothing to show");
+    QVERIFY2(written == fromTheStart, "the result is not shown from its start");
+    QCOMPARE(box.text(), press.after[form.boxIndex(target)]);
+}
+
+void checkPastedPress(FormFixture& form, const Press& press)
+{
+    for (qsizetype i = 0; i < press.before.size(); ++i) {
+        QLineEdit& box = form.box(form.boxNames()[i]);
+        box.clear();
+        if (!press.before[i].isEmpty())
+            pasteInto(box, press.before[i]);
+        QCOMPARE(box.text(), press.before[i]);
+    }
+    form.messages().clear();
+    click(form.button(press.button));
+    QCOMPARE(form.boxTexts(), press.after);
+    QCOMPARE(form.messages().shown(), press.shown);
+}
+
+namespace {
+
+// `control` drawn at pixel ratio `ratio`, focused or not.
+QImage drawnAt(QWidget& control, qreal ratio, bool focused)
+{
+    if (focused)
+        control.setFocus(Qt::TabFocusReason);
+    else
+        control.window()->setFocus();
+    QImage image(control.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    control.render(&image);
+    return image;
+}
+
+// The thickness of the focus frame's top line and the longest of its dots there, in device
+// pixels: the rows and runs of pixels where the focused control differs from the other.
+std::pair<int, int> focusFrameTopLine(const QImage& unfocused, const QImage& focused)
+{
+    const auto differs = [&](int x, int y) { return unfocused.pixel(x, y) != focused.pixel(x, y); };
+    // Only the middle half of each row, away from the side lines.
+    const int from = focused.width() / 4;
+    const int to = focused.width() * 3 / 4;
+    const auto rowDiffers = [&](int y) {
+        for (int x = from; x < to; ++x)
+            if (differs(x, y))
+                return true;
+        return false;
+    };
+    int top = 0;
+    while (top < focused.height() && !rowDiffers(top))
+        ++top;
+    int thickness = 0;
+    while (top + thickness < focused.height() && rowDiffers(top + thickness))
+        ++thickness;
+    int longestDot = 0;
+    for (int x = from, run = 0; x < to; ++x) {
+        run = differs(x, top) ? run + 1 : 0;
+        longestDot = std::max(longestDot, run);
+    }
+    return {thickness, longestDot};
+}
+
+} // namespace
+
+void checkFocusFramesScaleWithTheScreen(FormFixture& form, const QString& button, const QString& picture)
+{
+    for (const QString& name : {button, picture}) {
+        auto* control = form.window().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(control, qPrintable(name));
+        for (const int ratio : {1, 2}) {
+            const QImage unfocused = drawnAt(*control, ratio, false);
+            const QImage focused = drawnAt(*control, ratio, true);
+            QVERIFY2(control->hasFocus(), qPrintable(name));
+            QVERIFY2(focused != unfocused, qPrintable(name + " shows no focus"));
+            const auto [thickness, longestDot] = focusFrameTopLine(unfocused, focused);
+            QCOMPARE(thickness, ratio);
+            QCOMPARE(longestDot, ratio);
+        }
+    }
+}
+
+void checkScreenReaderHearsTheForm(FormFixture& form, const Press& press, const QString& pictureName)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form.window());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), form.window().windowTitle());
+
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(
+        form.window().findChild<QWidget*>(QStringLiteral("Picture1"), Qt::FindDirectChildrenOnly));
+    QVERIFY(picture);
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QCOMPARE(picture->text(QAccessible::Name), pictureName);
+    QVERIFY(picture->state().focusable);
+
+    // Qt sends a screen reader its events only while one listens, which none does here:
+    // what it would hear is the announcer's notification, named with the result.
+    auto* announcer = form.window().findChild<runtime::Announcer*>();
+    QVERIFY(announcer);
+    QVERIFY(announcer->isHidden());
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    checkPress(form, press);
+    QPushButton& pressed = form.button(press.button);
+    QCOMPARE(QApplication::focusWidget(), &pressed);
+    QStringList written;
+    for (qsizetype i = 0; i < press.after.size(); ++i)
+        if (press.after[i] != press.before[i])
+            written << press.after[i];
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(notification->text(QAccessible::Name), written.front());
+
+    // Every box, with the result in one of them: its text is one run, from its start to its end.
+    for (const QString& name : form.boxNames()) {
+        QLineEdit& box = form.box(name);
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), box.text());
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, static_cast<int>(box.text().size()));
+        }
+    }
 }
 
 } // namespace testsupport

@@ -65,6 +65,7 @@ public:
     QStringList boxTexts();
     // Where the box `name` is in the order of the constructor's names.
     qsizetype boxIndex(const QString& name) const;
+    const QStringList& boxNames() const { return m_boxes; }
 
     // Another window of the program, shown, with the real message boxes.
     std::unique_ptr<QWidget> openWithRealMessages();
@@ -169,6 +170,25 @@ void checkLookUnderADarkPalette(FormFixture& form, const QStringList& texts);
 
 // The boxes' context menu speaks Chinese.
 void checkContextMenuIsChinese(FormFixture& form, const QString& box);
+
+// After `press` writes a result too long for its box, the box shows the result from its
+// first character, just as when a person moves there, and not from its end.
+void checkLongResultShownFromItsStart(FormFixture& form, const Press& press, const QString& target);
+
+// Pastes press.before into the boxes through the clipboard, with whatever the texts were
+// copied with (a line break, a no-break space, a direction mark), clicks the button and
+// compares what follows.
+void checkPastedPress(FormFixture& form, const Press& press);
+
+// A focused button and a focused picture box show a dotted frame, and its line and dots
+// are one device-independent pixel: one device pixel at ratio 1 and two at ratio 2.
+void checkFocusFramesScaleWithTheScreen(FormFixture& form, const QString& button, const QString& picture);
+
+// What a screen reader is told: the window is a window named by its caption, the picture
+// is an image named `pictureName`, and a box's text is a single run of attributes. The
+// result `press` writes is what the window's notification says, while the focus stays
+// where it was.
+void checkScreenReaderHearsTheForm(FormFixture& form, const Press& press, const QString& pictureName);
 
 } // namespace testsupport
 Q_DECLARE_METATYPE(testsupport::ExpectedControl)
