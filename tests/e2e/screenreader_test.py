@@ -1,0 +1,261 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End to end with a real screen reader: Debian's Orca, listening on a private X server
+with a window manager (openbox), a private session bus, the AT-SPI bus and
+speech-dispatcher with its espeak-ng module, whose sound goes to libao's null driver.
+Each program is driven from the keyboard alone, as a person who cannot see it would, and
+what Orca says is read from its log of speech:
+
+    screenreader_test.py path/to/tessel path/to/dravik
+
+For each program: the window is announced as a frame; the result of a press by Space on a
+button is spoken at once, with the focus still on the button; back in its box, the result
+is spoken whole; the picture's name is spoken when it gets the focus; the message boxes
+are read with their texts. Orca runs with its own HOME; its check for other Orcas of the
+same user is off inside it, so a person's own screen reader is never touched.
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+from e2e_test import Failure, Session
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TIMEOUT = 15  # seconds for Orca to say something; generous, only to catch a hang
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{[^{}]*\})?$")
+
+
+class Listener:
+    """Orca and what it needs, on a session's X server; `said` waits for its words."""
+
+    def __init__(self, session):
+        self.session = session
+        self.home = tempfile.TemporaryDirectory()
+        home = self.home.name
+        self.groups = []
+        env = dict(session.env, HOME=home, XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share",
+                   XDG_CACHE_HOME=f"{home}/.cache", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        os.makedirs(f"{home}/.config/speech-dispatcher")
+        with open(f"{home}/.config/speech-dispatcher/speechd.conf", "w") as conf:
+            conf.write('AudioOutputMethod "libao"\n'
+                       'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                       'DefaultModule espeak-ng\n'
+                       f'LogDir "{home}"\n'
+                       "LogLevel 2\n")
+        with open(f"{home}/.libao", "w") as ao:
+            ao.write("default_driver=null\n")
+
+        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address"], env, stdout=subprocess.PIPE)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        self.env = env
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
+        self.start(["openbox", "--sm-disable"], env, stderr=subprocess.DEVNULL)
+        self.log_path = f"{home}/speech.log"
+        open(self.log_path, "w").close()
+        self.heard = 0  # lines of speech already looked at
+        self.orca_output = open(f"{home}/orca.out", "w")
+        self.start(["/usr/bin/python3", os.path.join(HERE, "orca_wrapper.py"), self.log_path], env,
+                   stdout=self.orca_output, stderr=subprocess.STDOUT)
+        self.said("Screen reader on.")
+
+    def start(self, command, env, **options):
+        # A process group of its own, so that what it starts in turn (the buses' services,
+        # Orca's speech-dispatcher) ends with it.
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, env=env, start_new_session=True, **options)
+        self.groups.append(process)
+        return process
+
+    def speech(self):
+        """Everything Orca has said, an utterance a line: `SPEECH OUTPUT: 'words' {voice}`."""
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            return [found.group(1) for found in map(SPOKEN.search, log) if found]
+
+    def said(self, words, within=TIMEOUT):
+        """Waits until Orca says something containing `words`, after what it said before."""
+        deadline = time.monotonic() + within
+        while True:
+            spoken = self.speech()
+            for index in range(self.heard, len(spoken)):
+                if words in spoken[index]:
+                    self.heard = index + 1
+                    return spoken[index]
+            if time.monotonic() > deadline:
+                recent = spoken[self.heard:][-12:]
+                raise Failure(f"Orca did not say {words!r} within {within} s; it said {recent}")
+            time.sleep(0.05)
+
+    def since(self, mark):
+        return self.speech()[mark:]
+
+    def key(self, key, then):
+        """Presses `key` and waits for Orca to say `then`."""
+        self.session.run("xdotool", "key", key)
+        return self.said(then)
+
+    def type(self, text):
+        for character in text:
+            self.key(character, f"{character} ")
+
+    def close(self):
+        for process in reversed(self.groups):
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.wait()
+        # speech-dispatcher, spawned by Orca, leaves its own session.
+        pid_file = os.path.join(self.session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid",
+                                "speech-dispatcher.pid")
+        try:
+            with open(pid_file) as pid:
+                os.kill(int(pid.read()), signal.SIGKILL)
+        except (OSError, ValueError):
+            pass
+        self.orca_output.close()
+        self.home.cleanup()
+
+
+def start_program(session, listener, program, title, first_box):
+    app = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=dict(listener.env))
+    session.processes.append(app)
+    listener.said(f"{title} frame")
+    listener.said(f"{first_box} text")
+    return app
+
+
+def end_program(session, app, title):
+    # The window manager has put the window into a frame of its own: found by its name.
+    found = session.run("xdotool", "search", "--name", f"^{title}$").split()
+    if not found:
+        raise Failure(f"{title}: no window of that name")
+    session.request_close(session.x.create_resource_object("window", int(found[0])))
+    try:
+        if app.wait(timeout=TIMEOUT) != 0:
+            raise Failure(f"{title}: ended with status {app.returncode}")
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{title}: still running {TIMEOUT} s after the close request")
+
+
+def unspoken_last_character(listener, mark, result):
+    """A result spoken without its last character, as by a run of attributes too short."""
+    return [words for words in listener.since(mark) if words.startswith(result[:-1] + " selected")]
+
+
+def check_tessel(program):
+    session = Session()
+    listener = None
+    try:
+        listener = Listener(session)
+        app = start_program(session, listener, program, "Calvorn", "R1")
+        listener.type("100")
+        listener.key("Tab", "R2 text")
+        listener.type("300")
+        listener.key("Tab", "RX text")
+        listener.key("Tab", "R1 push button")
+        listener.key("Tab", "R2 push button")
+        listener.key("Tab", "RX push button")
+        mark = listener.heard
+        listener.key("space", "75")  # where the focus is, on the button
+        heard_result = listener.since(mark)
+        # Back in the box, the result is spoken whole.
+        mark = listener.heard
+        listener.key("shift+Tab", "R2 push button")
+        listener.key("shift+Tab", "R1 push button")
+        listener.key("shift+Tab", "RX text")
+        box = listener.said("75 selected")
+        if unspoken_last_character(listener, mark, "75"):
+            raise Failure(f"Tessel: the box's result was spoken cut: {listener.since(mark)}")
+        listener.key("Tab", "R1 push button")
+        listener.key("Tab", "R2 push button")
+        listener.key("Tab", "RX push button")
+        picture = listener.key("Tab", "电路图：R1与R2并联")
+        # The error box: R1 replaced by a word (Tab selects a box's whole text).
+        listener.key("Tab", "R1 text")
+        listener.type("abc")
+        for name in ("R2 text", "RX text", "R1 push button", "R2 push button", "RX push button"):
+            listener.key("Tab", name)
+        error = listener.key("space", "输入错误!请重新输入")
+        listener.said("确定 push button")
+        session.run("xdotool", "key", "Return")
+        listener.said("RX push button")
+        end_program(session, app, "Calvorn")
+        print(f"PASS Tessel with Orca: result {heard_result}, box {box!r}, picture {picture!r}, error box {error!r}")
+    finally:
+        if listener:
+            listener.close()
+        session.close()
+
+
+def check_dravik(program):
+    session = Session()
+    listener = None
+    try:
+        listener = Listener(session)
+        app = start_program(session, listener, program, "Dravik计算程序", "Vin")
+        listener.type("12")
+        listener.key("Tab", "Vout text")
+        listener.key("Tab", "R1 text")
+        listener.type("20")
+        listener.key("Tab", "R2 text")
+        listener.type("10")
+        picture = listener.key("Tab", "电路图：R1与R2串联分压，Vout取自R2两端")
+        listener.key("Tab", "Vin: push button")
+        listener.key("Tab", "Vout: push button")
+        mark = listener.heard
+        listener.key("space", "4.000000")
+        heard_result = listener.since(mark)
+        mark = listener.heard
+        listener.key("shift+Tab", "Vin: push button")
+        listener.key("shift+Tab", "image")
+        listener.key("shift+Tab", "R2 text")
+        listener.key("shift+Tab", "R1 text")
+        listener.key("shift+Tab", "Vout text")
+        box = listener.said("4.000000 selected")
+        if unspoken_last_character(listener, mark, "4.000000"):
+            raise Failure(f"Dravik: the box's result was spoken cut: {listener.since(mark)}")
+        # The warning, then the error: Vout above Vin, and R2 a word.
+        listener.key("shift+Tab", "Vin text")
+        listener.type("3")
+        listener.key("Tab", "Vout text")
+        listener.type("5")
+        listener.key("Tab", "R1 text")
+        listener.key("Tab", "R2 text")
+        listener.type("x")
+        for name in ("image", "Vin: push button", "Vout: push button", "R1: push button"):
+            listener.key("Tab", name)
+        warning = listener.key("space", "输出电压不能超过输入电压！")
+        listener.said("确定 push button")
+        session.run("xdotool", "key", "Return")
+        error = listener.said("输入不正确！")
+        listener.said("确定 push button")
+        session.run("xdotool", "key", "Return")
+        listener.said("R1: push button")
+        end_program(session, app, "Dravik计算程序")
+        print(f"PASS Dravik with Orca: result {heard_result}, box {box!r}, picture {picture!r}, "
+              f"warning {warning!r}, error {error!r}")
+    finally:
+        if listener:
+            listener.close()
+        session.close()
+
+
+def main():
+    tessel, dravik = sys.argv[1:3]
+    check_tessel(tessel)
+    check_dravik(dravik)
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    try:
+        main()
+    except Failure as failure:
+        print(f"FAIL {failure}", file=sys.stderr)
+        sys.exit(1)
