@@ -7,27 +7,39 @@ set(SCREENSHOT_BASE_URL "" CACHE STRING
   "Where the published screenshots of docs/ are, for the AppStream metainfo; none listed when empty")
 
 # Draws the artwork of <program> for <target> and embeds it under :/assets/: the circuit
-# picture at pixel ratios 1 and 2 and the window icon, as images the programs show without
-# decoding, and the SVG picture for screens of any other ratio. The drawing happens in the
-# calling directory, beside the target that embeds it, so that every generator sees the
-# drawn files as the outputs they are. Sets <program>_LAUNCHER_ICONS in the caller: the
-# PNG and SVG launcher icons drawn from the window icon.
-#   embed_artwork(<target> <program> PICTURE <svg> ICON <xpm>)
+# picture at pixel ratios 1 and 2 and the window icon at 1 and 2 (each pixel doubled), as
+# images the programs show without decoding, and the SVG picture for screens of any other
+# ratio. The drawing happens in the calling directory, beside the target that embeds it,
+# so that every generator sees the drawn files as the outputs they are. Sets, in the
+# caller, <program>_LAUNCHER_ICONS and <program>_LAUNCHER_ICON_SIZES, two lists in step:
+# the 32 px window icon's very pixels as a PNG, the launcher drawing at 48, 64, 128 and
+# 256 px, and the drawing itself, of size "scalable".
+#   embed_artwork(<target> <program> PICTURE <svg> ICON <xpm> LAUNCHER <svg>)
 function(embed_artwork target program)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "PICTURE;ICON" "")
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "PICTURE;ICON;LAUNCHER" "")
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_artwork)
   file(MAKE_DIRECTORY ${out})
   set(picture ${out}/${program}-circuit.image ${out}/${program}-circuit@2x.image)
-  set(icon ${out}/${program}-icon.image)
-  set(launcher_icons ${out}/${program}-icon.png ${out}/${program}-icon.svg)
+  set(icon ${out}/${program}-icon.image ${out}/${program}-icon@2x.image)
+  set(pixel_icon ${out}/${program}-icon-32.png)
+  set(launcher_sizes 48 64 128 256)
+  set(drawn_icons "")
+  foreach(size IN LISTS launcher_sizes)
+    list(APPEND drawn_icons ${out}/${program}-launcher-${size}.png)
+  endforeach()
   add_custom_command(OUTPUT ${picture}
     COMMAND artwork picture ${ARG_PICTURE} ${picture}
     DEPENDS artwork ${ARG_PICTURE}
     COMMENT "Drawing the circuit picture of ${program}")
-  add_custom_command(OUTPUT ${icon} ${launcher_icons}
-    COMMAND artwork icon ${ARG_ICON} ${icon} ${launcher_icons}
+  add_custom_command(OUTPUT ${icon} ${pixel_icon}
+    COMMAND artwork icon ${ARG_ICON} ${icon} ${pixel_icon}
     DEPENDS artwork ${ARG_ICON}
-    COMMENT "Drawing the icons of ${program}")
+    COMMENT "Drawing the window icon of ${program}")
+  add_custom_command(OUTPUT ${drawn_icons}
+    COMMAND artwork launcher ${ARG_LAUNCHER} ${drawn_icons}
+    DEPENDS artwork ${ARG_LAUNCHER}
+    COMMENT "Drawing the launcher icons of ${program}")
+  add_custom_target(${target}_launcher_icons ALL DEPENDS ${drawn_icons})
   # Uncompressed, so that the programs read the pixels where they lie.
   qt_add_resources(${target} ${target}_drawn_artwork
     PREFIX /assets
@@ -39,20 +51,21 @@ function(embed_artwork target program)
     PREFIX /assets
     BASE ${picture_folder}
     FILES ${ARG_PICTURE})
-  set(${program}_LAUNCHER_ICONS ${launcher_icons} PARENT_SCOPE)
+  set(${program}_LAUNCHER_ICONS ${pixel_icon} ${drawn_icons} ${ARG_LAUNCHER} PARENT_SCOPE)
+  set(${program}_LAUNCHER_ICON_SIZES 32 ${launcher_sizes} scalable PARENT_SCOPE)
 endfunction()
 
 # One calculator, declared once:
 #   add_calculator(<Program> ID <application id> SOLVER <source> WINDOW <source>
-#                  PICTURE <svg> ICON <xpm> LAUNCHER <desktop file> METAINFO <metainfo.xml.in>
-#                  MANUAL <page>)
+#                  PICTURE <svg> ICON <xpm> LAUNCHER_ICON <svg> LAUNCHER <desktop file>
+#                  METAINFO <metainfo.xml.in> MANUAL <page>)
 # makes, in the calling directory <part>: <part>_solver, its calculations (plain C++, no
 # Qt); <part>_window, its window with its artwork embedded; and the program <Program>,
 # built and installed in lower case with the application id as APPLICATION_ID. Installs
 # the program, its launcher, its metainfo (with screenshots under SCREENSHOT_BASE_URL when
 # that is set), its hicolor icons, all named by the id, and its manual page.
 function(add_calculator program)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ID;SOLVER;WINDOW;PICTURE;ICON;LAUNCHER;METAINFO;MANUAL" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ID;SOLVER;WINDOW;PICTURE;ICON;LAUNCHER_ICON;LAUNCHER;METAINFO;MANUAL" "")
   string(TOLOWER ${program} lower)
   get_filename_component(part ${CMAKE_CURRENT_SOURCE_DIR} NAME)
 
@@ -69,7 +82,7 @@ function(add_calculator program)
   target_link_libraries(${part}_window PUBLIC ${part}_solver runtime_window)
   string(REPLACE ".cpp" ".h" window_header ${ARG_WINDOW})
   expose_headers(${part}_window ${window_header})
-  embed_artwork(${part}_window ${lower} PICTURE ${ARG_PICTURE} ICON ${ARG_ICON})
+  embed_artwork(${part}_window ${lower} PICTURE ${ARG_PICTURE} ICON ${ARG_ICON} LAUNCHER ${ARG_LAUNCHER_ICON})
   apply_project_warnings(${part}_window)
 
   qt_add_executable(${program} main.cpp)
@@ -94,12 +107,17 @@ function(add_calculator program)
     COMMENT "Compressing the manual page of ${program}")
   add_custom_target(${lower}_manual ALL DEPENDS ${manual})
 
-  list(GET ${lower}_LAUNCHER_ICONS 0 png_icon)
-  list(GET ${lower}_LAUNCHER_ICONS 1 svg_icon)
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${ARG_LAUNCHER} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  install(FILES ${png_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps RENAME ${ARG_ID}.png)
-  install(FILES ${svg_icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${ARG_ID}.svg)
+  foreach(size file IN ZIP_LISTS ${lower}_LAUNCHER_ICON_SIZES ${lower}_LAUNCHER_ICONS)
+    get_filename_component(extension ${file} LAST_EXT)
+    if(size STREQUAL "scalable")
+      set(folder scalable)
+    else()
+      set(folder ${size}x${size})
+    endif()
+    install(FILES ${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${folder}/apps RENAME ${ARG_ID}${extension})
+  endforeach()
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()

@@ -64,7 +64,7 @@ const runtime::FormDescription kDravikForm{
     .background = {255, 192, 255},
     .clientWidth = 9090,
     .clientHeight = 5865,
-    .icon = ":/assets/dravik-icon.image",
+    .icon = ":/assets/dravik-icon",
     .iconPointer = true,
     .controls = kControls,
 };

@@ -65,7 +65,7 @@ const runtime::FormDescription kCalvornForm{
     .background = {192, 255, 192},
     .clientWidth = 10590,
     .clientHeight = 5190,
-    .icon = ":/assets/tessel-icon.image",
+    .icon = ":/assets/tessel-icon",
     .controls = kControls,
 };
 

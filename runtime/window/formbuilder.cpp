@@ -149,7 +149,11 @@ void buildForm(QWidget& window, const FormDescription& form)
     exposeAsWindow(window);
     window.setObjectName(QString::fromLatin1(form.name));
     window.setWindowTitle(QString::fromUtf8(form.caption));
-    window.setWindowIcon(QIcon(QPixmap::fromImage(readDrawnImage(QString::fromUtf8(form.icon)))));
+    // At 32 pixels and, each pixel doubled, at 64: a screen of ratio 2 shows it crisp.
+    QIcon icon;
+    for (const QString& size : {QStringLiteral(".image"), QStringLiteral("@2x.image")})
+        icon.addPixmap(QPixmap::fromImage(readDrawnImage(QString::fromUtf8(form.icon) + size)));
+    window.setWindowIcon(icon);
     window.resize(pixelsFromTwips(form.clientWidth), pixelsFromTwips(form.clientHeight));
 
     QPalette palette = window.palette();

@@ -74,7 +74,9 @@ struct FormDescription {
     Rgb background;
     int clientWidth;
     int clientHeight;
-    const char* icon; // resource path of an image drawn at build time (see readDrawnImage)
+    // A resource path without extension, under which lie <path>.image and <path>@2x.image,
+    // the window icon and the same with each pixel doubled (see readDrawnImage).
+    const char* icon;
     // Over the bare background the pointer is the icon shape (a small square in a square);
     // over the controls it stays theirs.
     bool iconPointer = false;

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Dravik计算程序"));
         QCOMPARE(window.size(), QSize(606, 391));
         QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 192, 255));
-        QCOMPARE(window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        testsupport::checkWindowIcon(window);
     }
 
     void iconPointerOnlyOverTheBareBackground()

@@ -12,6 +12,11 @@ platform theme): its window maps within a few seconds with the exact title; one 
 back through the clipboard; a second press, by Return on the button reached with Tab, does
 the same; one failing press brings up the error box with its title; the boxes are white and
 the captions dark on either theme; a close request ends the program with exit status 0.
+The window's WM_CLASS class is its launcher's StartupWMClass, so that a dock groups them,
+and its _NET_WM_ICON holds the icon at 32 and at 64 pixels. A window destroyed by another
+client (xdotool windowclose), also while a message box is open, ends the program with
+status 0 and no X error. With no display, or one that is not there, each program says so
+in one line and ends with status 1.
 Dravik's icon pointer, as the X server shows it at Qt scale 1 and 2, is 16 pixels across
 per unit of scale with its hot spot in the middle. Every process the test starts is ended by
 its own id, also when the test fails.
@@ -27,6 +32,7 @@ import time
 from Xlib import X, display as xdisplay, protocol
 
 TIMEOUT = 10  # seconds; generous, only to catch a hang
+PACKAGING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "packaging")
 
 
 class Failure(Exception):
@@ -169,14 +175,46 @@ def check_look(session, window, title, box, button, face):
         raise Failure(f"{title}: the caption is not dark (darkest pixel sums to {darkest})")
 
 
-def check_program(program, title, inputs, button, result_box, expected, failing_inputs, failing_button, error_title,
-                  tabs_to_button, look, theme):
+def launcher_wm_class(launcher):
+    with open(os.path.join(PACKAGING, launcher), encoding="utf-8") as entry:
+        for line in entry:
+            if line.startswith("StartupWMClass="):
+                return line.strip().split("=", 1)[1]
+    return None
+
+
+def icon_sizes(session, window):
+    """The sizes of the icons in the window's _NET_WM_ICON: width, height, pixels, ..."""
+    prop = window.get_full_property(session.x.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+    values = list(prop.value) if prop else []
+    sizes = []
+    while len(values) >= 2:
+        width, height = values[0], values[1]
+        sizes.append((width, height))
+        values = values[2 + width * height:]
+    return sizes
+
+
+def check_window_properties(session, window, title, launcher):
+    wm_class = window.get_wm_class()
+    wanted = launcher_wm_class(launcher)
+    if not wm_class or wm_class[1] != wanted:
+        raise Failure(f"{title}: WM_CLASS is {wm_class}, the launcher's StartupWMClass {wanted!r}")
+    sizes = icon_sizes(session, window)
+    if (32, 32) not in sizes or (64, 64) not in sizes:
+        raise Failure(f"{title}: _NET_WM_ICON holds {sizes}, not 32 and 64 pixels")
+    return wm_class[1], sizes
+
+
+def check_program(program, title, launcher, inputs, button, result_box, expected, failing_inputs, failing_button,
+                  error_title, tabs_to_button, look, theme):
     session = Session(theme)
     theme_name = "dark" if theme else "light"
     try:
         app = session.start([program], env=session.env)
         window = session.wait_for_map(title)
         session.run("xdotool", "windowfocus", "--sync", str(window.id))
+        wm_class, icons = check_window_properties(session, window, title, launcher)
 
         for box, text in inputs:
             session.type_into(window, box, text)
@@ -206,8 +244,8 @@ def check_program(program, title, inputs, button, result_box, expected, failing_
             raise Failure(f"{title}: still running {TIMEOUT} s after the close request")
         if status != 0:
             raise Failure(f"{title}: ended with status {status}")
-        print(f"PASS {title} ({theme_name}): mapped, computed {expected!r} by mouse and by Return, "
-              f"looked right, showed the box {error_title!r}, closed with 0")
+        print(f"PASS {title} ({theme_name}): mapped with WM_CLASS {wm_class!r} and icons {icons}, computed "
+              f"{expected!r} by mouse and by Return, looked right, showed the box {error_title!r}, closed with 0")
     finally:
         session.close()
 
@@ -218,6 +256,9 @@ def check_pointer(program, title, scale, bare_spot):
     try:
         session.start([program], env=session.env)
         window = session.wait_for_map(title)
+        sizes = icon_sizes(session, window)
+        if (64, 64) not in sizes:
+            raise Failure(f"{title} at scale {scale}: _NET_WM_ICON holds {sizes}, no 64 pixels")
         deadline = time.monotonic() + TIMEOUT
         wanted = (16 * scale, 16 * scale, 8 * scale, 8 * scale)
         got = None
@@ -233,6 +274,44 @@ def check_pointer(program, title, scale, bare_spot):
         session.close()
 
 
+def check_destroyed(program, title, failing_button, box_title):
+    """Another client destroys the window, with no box open and with the error box open."""
+    for with_box in (False, True):
+        session = Session()
+        try:
+            app = session.start([program], env=session.env, stderr=subprocess.PIPE, text=True)
+            window = session.wait_for_map(title)
+            if with_box:
+                session.click(window, *failing_button)
+                session.wait_for_map(box_title)
+            session.run("xdotool", "windowclose", str(window.id))
+            try:
+                status = app.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"{title}: still running 5 s after its window was destroyed (box open: {with_box})")
+            errors = app.stderr.read()
+            if status != 0 or "XCB error" in errors:
+                raise Failure(f"{title}: ended with status {status} after its window was destroyed: {errors!r}")
+            print(f"PASS {title}: its window destroyed {'with a box open ' if with_box else ''}ended it with 0")
+        finally:
+            session.close()
+
+
+def check_no_display(program):
+    """With no display at all, and with one that is not there: one line, status 1."""
+    name = os.path.basename(program)
+    free = next(n for n in range(4000, 5000) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+    environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    for display in (None, f":{free}"):
+        env = dict(environment, **({"DISPLAY": display} if display else {}))
+        result = subprocess.run([program], env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                timeout=TIMEOUT)
+        wanted = f"{name}: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n"
+        if result.returncode != 1 or result.stderr != wanted:
+            raise Failure(f"{name} with DISPLAY={display}: status {result.returncode}, said {result.stderr!r}")
+    print(f"PASS {name} without a display: status 1, {wanted.strip()!r}")
+
+
 def main():
     tessel, dravik = sys.argv[1:3]
     # Tessel's boxes and buttons (twips): r1, r2, rx at left 6720; Command1..3 at left 5040.
@@ -242,7 +321,7 @@ def main():
     dark = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
     for theme in (None, dark):
         # From rx, Tab passes Command1 and Command2 to Command3.
-        check_program(tessel, "Calvorn", [(r1, "100"), (r2, "100")], command3, rx, "50",
+        check_program(tessel, "Calvorn", "org.tworesistor.Tessel.desktop", [(r1, "100"), (r2, "100")], command3, rx, "50",
                       [(r1, "0")], command3, "Tessel", 3, tessel_look, theme)
 
     # Dravik's: vin, vout, r1, r2 at left 6360; key1..4 at left 4680.
@@ -251,10 +330,15 @@ def main():
     dravik_look = (area(6360, 720, 2415, 615), area(4680, 1680, 1455, 615), (255, 224, 192))
     for theme in (None, dark):
         # From vout, Tab passes r1, r2, Picture1 and key1 to key2.
-        check_program(dravik, "Dravik计算程序", [(vin, "12"), (dr1, "20"), (dr2, "10")], key2, vout, "4.000000",
+        check_program(dravik, "Dravik计算程序", "org.tworesistor.Dravik.desktop", [(vin, "12"), (dr1, "20"), (dr2, "10")],
+                      key2, vout, "4.000000",
                       [(vin, "abc")], key2, "错误", 5, dravik_look, theme)
     for scale in (1, 2):
         check_pointer(dravik, "Dravik计算程序", scale, (5, 5))
+    check_destroyed(tessel, "Calvorn", command3, "Tessel")
+    check_destroyed(dravik, "Dravik计算程序", key2, "错误")
+    for program in (tessel, dravik):
+        check_no_display(program)
 
 
 if __name__ == "__main__":

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Calvorn"));
         QCOMPARE(window.size(), QSize(706, 346));
         QCOMPARE(window.palette().color(QPalette::Window), QColor(192, 255, 192));
-        QCOMPARE(window.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+        testsupport::checkWindowIcon(window);
     }
 
     void focusStartsInR1AndTabFollowsTheForm()

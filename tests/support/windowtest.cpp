@@ -396,6 +396,19 @@ void checkContextMenuIsChinese(FormFixture& form, const QString& boxName)
     QCOMPARE(items, (QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"}));
 }
 
+void checkWindowIcon(QWidget& window)
+{
+    const QIcon icon = window.windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
+    const QImage single = icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage doubled = icon.pixmap(QSize(64, 64), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(single.size(), QSize(32, 32));
+    QCOMPARE(doubled.size(), QSize(64, 64));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            QCOMPARE(doubled.pixel(x, y), single.pixel(x / 2, y / 2));
+}
+
 void checkLongResultShownFromItsStart(FormFixture& form, const Press& press, const QString& target)
 {
     checkPress(form, press);

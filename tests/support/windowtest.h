@@ -149,6 +149,10 @@ enum class Dismiss { ByMouse, ByReturn };
 // so the press can finish. Gives the boxes in the order they were shown.
 std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press, Dismiss dismiss = Dismiss::ByMouse);
 
+// The window icon is offered at 32 pixels and at 64, there the same picture with each pixel
+// doubled and nothing new in it.
+void checkWindowIcon(QWidget& window);
+
 // The behaviours every form's boxes and buttons share, on the fixture's window:
 
 // A text far past QLineEdit's default limit, put into `box` by setting it near the limit,
