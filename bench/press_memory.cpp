@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Whether pressing leaks: the real Dravik window on Qt's offscreen platform pressed over
-// and over, in turn a success, a failure and a warning followed by a result (through the
-// message seam, so that no box waits to be closed), with the resident and proportional set
-// size read after the first presses and after all of them.
+// Whether pressing leaks: the real Dravik window pressed over and over, in turn a success,
+// a failure and a warning followed by a result, with the resident and proportional set
+// size read after the first presses and after all of them. The messages go through the
+// message seam, so that no box waits to be closed; with --real-boxes they open the real
+// message boxes, each closed as soon as it shows (measured in a real X server, where each
+// box is a real window).
 //
 //   QT_QPA_PLATFORM=offscreen press_memory [presses] [first]     (default 100000 and 1000)
+//   QT_QPA_PLATFORM=xcb press_memory 15000 1500 --real-boxes     (under Xvfb)
 #include "divider/dravik.h"
 
 #include "runtime/window/formbuilder.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -34,6 +38,27 @@ long procKiB(const char* file, const std::string& field)
     return -1;
 }
 
+// Closes every message box once it is on the screen, from its own event loop, as a person
+// pressing OK at once would.
+class BoxCloser : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                ++shown;
+                QMetaObject::invokeMethod(box, [box] {
+                    // Once it is on the screen, as a person sees it before pressing OK.
+                    QTest::qWaitForWindowExposed(box);
+                    box->done(QMessageBox::Ok);
+                }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+    long shown = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,8 +66,13 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const long presses = argc > 1 ? std::atol(argv[1]) : 100'000;
     const long first = argc > 2 ? std::atol(argv[2]) : 1'000;
-    long messages = 0;
-    dravik::Dravik window([&](QWidget*, const runtime::Message&) { ++messages; });
+    const bool realBoxes = argc > 3 && std::string(argv[3]) == "--real-boxes";
+    QApplication::setApplicationName(QStringLiteral("Dravik"));
+    BoxCloser closer;
+    application.installEventFilter(&closer);
+    long recorded = 0;
+    const runtime::ShowMessage record = [&](QWidget*, const runtime::Message&) { ++recorded; };
+    dravik::Dravik window(realBoxes ? runtime::ShowMessage(runtime::showMessage) : record);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -79,8 +109,8 @@ int main(int argc, char** argv)
             if (i == first)
                 rssFirst = rss;
             else
-                std::printf("\ngrowth from %ld to %ld presses: %ld KiB RSS; %ld messages shown\n", first, presses,
-                    rss - rssFirst, messages);
+                std::printf("\ngrowth from %ld to %ld presses: %ld KiB RSS; %ld messages recorded, %ld real boxes "
+                            "shown\n", first, presses, rss - rssFirst, recorded, closer.shown);
         }
     }
     return 0;

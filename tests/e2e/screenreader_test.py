@@ -12,7 +12,7 @@ what Orca says is read from its log of speech:
 For each program: the window is announced as a frame; the result of a press by Space on a
 button is spoken at once, with the focus still on the button; back in its box, the result
 is spoken whole; the picture's name is spoken when it gets the focus; the message boxes
-are read with their texts. Orca runs with its own HOME; its check for other Orcas of the
+are read with their texts, each time they are shown. Orca runs with its own HOME; its check for other Orcas of the
 same user is off inside it, so a person's own screen reader is never touched.
 """
 
@@ -182,6 +182,11 @@ def check_tessel(program):
         for name in ("R2 text", "RX text", "R1 push button", "R2 push button", "RX push button"):
             listener.key("Tab", name)
         error = listener.key("space", "输入错误!请重新输入")
+        listener.said("确定 push button")
+        session.run("xdotool", "key", "Return")
+        listener.said("RX push button")
+        # The same box shown again is read again.
+        listener.key("space", "输入错误!请重新输入")
         listener.said("确定 push button")
         session.run("xdotool", "key", "Return")
         listener.said("RX push button")

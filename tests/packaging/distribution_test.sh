@@ -5,13 +5,20 @@
 # default generator (Unix Makefiles) and no options: one program first on its own, then
 # everything. Installs it into a staging root, makes the Debian package from that, and
 # passes the package through lintian and the installed programs through hardening-check,
-# failing on any error or warning.
+# failing on any error or warning. Last, it builds the package again from a copy of the
+# tree in another folder, with the same SOURCE_DATE_EPOCH (as Debian's builders set it; the
+# last commit's time when unset), and the two packages must be the same bit for bit.
 #   distribution_test.sh [BUILD_DIR]      (default build/distribution, emptied first)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/distribution}
 
 fail() { echo "FAIL $*" >&2; exit 1; }
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+fi
+export SOURCE_DATE_EPOCH
 
 rm -rf "$build"
 mkdir -p "$build"
@@ -48,4 +55,18 @@ unfortified=$(grep -L -- '-D_FORTIFY_SOURCE=2' $(find "$build" -name flags.make 
   \( -path '*runtime_*' -o -path '*_solver*' -o -path '*_window*' -o -path '*Tessel*' -o -path '*Dravik*' \)) || true)
 [ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE: $unfortified"
 
-echo "PASS distribution build: Unix Makefiles from a clean tree, staged install, $(basename "$deb") lintian-clean, hardened"
+# Again, from the same files in another folder: the same package, bit for bit.
+again=$build/again
+mkdir -p "$again/source"
+if git rev-parse --git-dir >/dev/null 2>&1; then
+  git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$again/source"
+else
+  tar --exclude=./build -cf - . | tar -xf - -C "$again/source"
+fi
+cmake -S "$again/source" -B "$again/build" -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$again/build" -j "$jobs" >/dev/null
+(cd "$again/build" && cpack -G DEB -B "$again/package" >/dev/null)
+cmp "$deb" "$again"/package/*.deb || fail "the package is not reproducible: built again in $again it differs"
+
+echo "PASS distribution build: Unix Makefiles from a clean tree, staged install, $(basename "$deb") lintian-clean," \
+  "hardened, and the same bit for bit when built again elsewhere (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH)"

@@ -413,6 +413,7 @@ private:
             // It does not close as a person closes it: a fault, reported rather than hung on.
             m_unclosable = true;
             box->done(0);
+            forgetShowing(*box);
             return;
         }
         QAbstractButton* ok = box->buttons().constFirst();
@@ -431,6 +432,15 @@ private:
             QTest::mouseClick(ok, Qt::LeftButton);
             break;
         }
+        if (!box->isVisible())
+            forgetShowing(*box);
+    }
+
+    // A program may show the same box again: each showing is seen and closed afresh.
+    static void forgetShowing(QMessageBox& box)
+    {
+        box.setProperty("soakSeen", false);
+        box.setProperty("soakAttempts", 0);
     }
 
 public:
