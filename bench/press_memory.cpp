@@ -49,7 +49,8 @@ public:
                 ++shown;
                 QMetaObject::invokeMethod(box, [box] {
                     // Once it is on the screen, as a person sees it before pressing OK.
-                    QTest::qWaitForWindowExposed(box);
+                    if (!QTest::qWaitForWindowExposed(box))
+                        std::fprintf(stderr, "a message box was not exposed\n");
                     box->done(QMessageBox::Ok);
                 }, Qt::QueuedConnection);
             }

@@ -36,9 +36,13 @@ void showMessage(QWidget* owner, const Message& message)
     // a box made anew for every press leaves the heap a little more scattered each time
     // (some 1.8 KiB a box, never given back), though nothing leaks.
     static std::map<BoxKey, QPointer<QMessageBox>> boxes;
-    QPointer<QMessageBox>& box = boxes[{owner, message.prompt, message.style, message.title}];
-    if (!box || box->parentWidget() != owner)
+    // A box is its owner's child: gone with it, and then made again for a new owner.
+    QPointer<QMessageBox>& kept = boxes[{owner, message.prompt, message.style, message.title}];
+    QMessageBox* box = kept.data();
+    if (box == nullptr) {
         box = makeBox(owner, message);
+        kept = box;
+    }
     // Placed afresh over its owner each time, as a new box would be, wherever it was moved.
     box->setAttribute(Qt::WA_Moved, false);
     box->exec();
