@@ -44,14 +44,18 @@ double readLenient(std::string_view text);
 // above the largest double are written 1.79769313486231E+308, so the text reads back.
 //   50 -> "50", 3.19727891156463 -> "3.19727891156463", 2.9999999999999996 -> "3",
 //   1e15 -> "1E+15", 1.5e-5 -> "1.5E-05", -2.5e20 -> "-2.5E+20", -0.0 -> "0".
-// x must be finite: the calculations test for faults before they write a result.
+// The calculations test for faults before they write a result, so they never give an
+// infinity or a NaN; one is written as std::to_chars writes it ("inf", "-inf", "nan").
 std::string generalText(double x);
 
-// x rounded to 15 significant digits, then to exactly six decimals with a tie going away
-// from zero, so that the binary noise of a double never shows; never "-0.000000".
+// x rounded twice, so that the binary noise of a double never shows: first to 15
+// significant digits with a tie going to the even digit, then to exactly six decimals with
+// a tie going away from zero; never "-0.000000".
 //   4 -> "4.000000", -25 -> "-25.000000", 2.0000005 -> "2.000001",
+//   328903206.4140625 -> "328903206.414062" (the tie is at the 16th digit: to even),
+//   0.0078125 -> "0.007813" (the tie is at the 7th decimal: away from zero),
 //   1e23 -> "100000000000000000000000.000000", -1e-9 -> "0.000000".
-// x must be finite, as for generalText.
+// An infinity or a NaN is written as for generalText.
 std::string fixedText6(double x);
 
 } // namespace runtime

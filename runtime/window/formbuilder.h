@@ -23,7 +23,6 @@ template <typename Control>
 Control& formControl(QWidget& window, const char* name)
 {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    Q_ASSERT_X(control, "formControl", name);
     if (!control)
         qFatal("no control %s", name);
     return *control;

@@ -11,10 +11,10 @@ class QWidget;
 
 namespace runtime {
 
-// The values are the style numbers a program's message calls are written with.
+// What a message box shows beside its prompt.
 enum class MessageStyle {
-    Plain = 0, // no icon
-    Stop = 16, // the stop (critical) icon
+    Plain, // no icon
+    Stop,  // the stop (critical) icon
 };
 
 struct Message {

@@ -261,8 +261,10 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Texts, testing::Values(
     TextCase{"TieAwayFromZero", 0.0000005, "5E-07", "0.000001"},
     TextCase{"NegativeTieAwayFromZero", -0.0000005, "-5E-07", "-0.000001"},
     TextCase{"TieHiddenByBinaryNoise", 2.0000005, "2.0000005", "2.000001"},
+    TextCase{"TieAtTheSixteenthDigitToEven", 328903206.4140625, "328903206.414062", "328903206.414062"},
+    TextCase{"TieAtTheSeventhDecimalAwayFromZero", 0.0078125, "0.0078125", "0.007813"},
     TextCase{"CarryIntoIntegerPart", 9.9999996, "9.9999996", "10.000000"},
-    TextCase{"NegativeRoundsToZero", -1e-9, "-1E-09", "0.000000"},
+    TextCase{"NegativeRoundsToZero", -4e-7, "-4E-07", "0.000000"},
     TextCase{"Ratio", 2.877551020408163, "2.87755102040816", "2.877551"},
     // Rounded to 15 digits the largest double would be 1.79769313486232E+308, which no
     // longer reads as a double; the texts stay readable instead.
