@@ -38,15 +38,17 @@ endfunction()
 set(PROJECT_TEST_LOCALES "C" "de_DE.UTF-8" "zh_CN.UTF-8")
 
 # Registers a test executable once with the environment as it is and once per locale above
-# (C included, since the environment's own may be any).
+# (C included, since the environment's own may be any), each with the label <label>, so
+# that `ctest -L <label>` picks that kind of test.
 # Extra arguments are NAME=VALUE pairs added to the test's environment.
-function(add_project_test target)
+#   add_project_test(<target> <label> [NAME=VALUE...])
+function(add_project_test target label)
   set(environment ${ARGN})
   add_test(NAME ${target} COMMAND ${target})
-  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120 LABELS ${label})
   foreach(locale IN LISTS PROJECT_TEST_LOCALES)
     add_test(NAME ${target}.${locale} COMMAND ${target})
     set_tests_properties(${target}.${locale} PROPERTIES
-      ENVIRONMENT "${environment};LC_ALL=${locale};LANG=${locale}" TIMEOUT 120)
+      ENVIRONMENT "${environment};LC_ALL=${locale};LANG=${locale}" TIMEOUT 120 LABELS ${label})
   endforeach()
 endfunction()
