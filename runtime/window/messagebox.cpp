@@ -5,23 +5,39 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
-#include <map>
-#include <tuple>
+#include <memory>
 
 namespace runtime {
 namespace {
 
-using BoxKey = std::tuple<QWidget*, QString, MessageStyle, QString>;
-
-QMessageBox* makeBox(QWidget* owner, const Message& message)
+QString titleOf(const Message& message)
 {
-    auto* box = new QMessageBox(owner); // a child of its owner, gone with it
+    return message.title.isEmpty() ? QCoreApplication::applicationName() : message.title;
+}
+
+QMessageBox::Icon iconOf(const Message& message)
+{
+    return message.style == MessageStyle::Stop ? QMessageBox::Critical : QMessageBox::NoIcon;
+}
+
+// The owner's box for `message`, if it has shown it before.
+QMessageBox* shownBefore(QWidget& owner, const Message& message)
+{
+    for (QMessageBox* box : owner.findChildren<QMessageBox*>(Qt::FindDirectChildrenOnly)) {
+        if (box->text() == message.prompt && box->windowTitle() == titleOf(message) && box->icon() == iconOf(message))
+            return box;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<QMessageBox> makeBox(QWidget* owner, const Message& message)
+{
+    auto box = std::make_unique<QMessageBox>(owner);
     box->setText(message.prompt);
-    box->setWindowTitle(message.title.isEmpty() ? QCoreApplication::applicationName() : message.title);
-    box->setIcon(message.style == MessageStyle::Stop ? QMessageBox::Critical : QMessageBox::NoIcon);
+    box->setWindowTitle(titleOf(message));
+    box->setIcon(iconOf(message));
     box->setStandardButtons(QMessageBox::Ok);
     // The programs speak Chinese whatever the system's locale, so the button does too.
     box->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
@@ -32,17 +48,16 @@ QMessageBox* makeBox(QWidget* owner, const Message& message)
 
 void showMessage(QWidget* owner, const Message& message)
 {
-    // One box per owner and message, made when first needed and shown again each time:
-    // a box made anew for every press leaves the heap a little more scattered each time
-    // (some 1.8 KiB a box, never given back), though nothing leaks.
-    static std::map<BoxKey, QPointer<QMessageBox>> boxes;
-    // A box is its owner's child: gone with it, and then made again for a new owner.
-    QPointer<QMessageBox>& kept = boxes[{owner, message.prompt, message.style, message.title}];
-    QMessageBox* box = kept.data();
-    if (box == nullptr) {
-        box = makeBox(owner, message);
-        kept = box;
+    // One box per owner and message, made when first needed, kept as the owner's child and
+    // shown again each time: a box made anew for every press leaves the heap a little more
+    // scattered each time (some 1.9 KiB a box, never given back), though nothing leaks.
+    if (!owner) {
+        makeBox(nullptr, message)->exec(); // no window to keep it: gone once dismissed
+        return;
     }
+    QMessageBox* box = shownBefore(*owner, message);
+    if (!box)
+        box = makeBox(owner, message).release(); // the owner's child from now on
     // Placed afresh over its owner each time, as a new box would be, wherever it was moved.
     box->setAttribute(Qt::WA_Moved, false);
     box->exec();

@@ -34,17 +34,13 @@ public:
         s_previous = qInstallMessageHandler(&StartUpMessages::hold);
     }
 
-    ~StartUpMessages() { release(); }
-
     // Once the application is made: what was held goes out as Qt would have put it.
     static void release()
     {
         if (!s_previous)
             return;
         qInstallMessageHandler(s_previous);
-        for (const Held& message : s_held)
-            pass(message.type, message.category, message.text);
-        s_held.clear();
+        passHeld();
         s_previous = nullptr;
     }
 
@@ -61,6 +57,13 @@ private:
         s_previous(type, context, text);
     }
 
+    static void passHeld()
+    {
+        for (const Held& message : s_held)
+            pass(message.type, message.category, message.text);
+        s_held.clear();
+    }
+
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
         if (text.contains(QLatin1String("could not connect to display"))
@@ -74,9 +77,7 @@ private:
             std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n", s_program);
             _exit(1);
         }
-        for (const Held& message : s_held)
-            pass(message.type, message.category, message.text);
-        s_held.clear();
+        passHeld();
         pass(type, context.category, text);
     }
 
@@ -131,6 +132,8 @@ int startUp(const char* argv0, const Program& program, const std::function<std::
     QApplication::setApplicationName(QString::fromUtf8(program.title));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
     installQtTranslations(application);
+    // Before the window exists: buildForm() installs them too, but only once the window's
+    // own QWidget is made, and Qt keeps the first interface it gives out for an object.
     installAccessibleInterfaces();
 
     const std::unique_ptr<QWidget> window = makeWindow();

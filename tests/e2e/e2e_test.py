@@ -341,11 +341,16 @@ def main():
         check_no_display(program)
 
 
-if __name__ == "__main__":
-    # Stopped from outside, it still ends every process it started, by the finally clauses.
+def run(main):
+    """Runs an end-to-end test's main: a Failure is reported and ends it with status 1.
+    Stopped from outside, it still ends every process it started, by the finally clauses."""
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     try:
         main()
     except Failure as failure:
         print(f"FAIL {failure}", file=sys.stderr)
         sys.exit(1)
+
+
+if __name__ == "__main__":
+    run(main)

@@ -11,25 +11,25 @@ person's own screen reader): here that check is off, so nothing else is ever end
 a line at a time (its own --debug-file is written in large blocks).
 """
 
-import importlib.machinery
-import importlib.util
 import sys
+
+ORCA = "/usr/bin/orca"
 
 
 def main():
     log_path, options = sys.argv[1], sys.argv[2:]
-    loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-    spec = importlib.util.spec_from_loader("orca_launcher", loader)
-    launcher = importlib.util.module_from_spec(spec)
-    loader.exec_module(launcher)  # defines its main() without running it
-    launcher.otherOrcas = lambda: []
+    # Orca's launcher run under another name defines its functions without starting.
+    launcher = {"__name__": "orca_launcher", "__file__": ORCA}
+    with open(ORCA, encoding="utf-8") as source:
+        exec(compile(source.read(), ORCA, "exec"), launcher)
+    launcher["otherOrcas"] = lambda: []
 
     from orca import debug
     debug.debugLevel = debug.LEVEL_INFO
     debug.eventDebugLevel = debug.LEVEL_OFF
     debug.debugFile = open(log_path, "w", buffering=1, encoding="utf-8")
     sys.argv = ["orca"] + options
-    return launcher.main()
+    return launcher["main"]()
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ import sys
 import tempfile
 import time
 
-from e2e_test import Failure, Session
+from e2e_test import Failure, Session, run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 15  # seconds for Orca to say something; generous, only to catch a hang
@@ -122,25 +122,41 @@ class Listener:
         self.home.cleanup()
 
 
-def start_program(session, listener, program, title, first_box):
-    app = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=dict(listener.env))
-    session.processes.append(app)
-    listener.said(f"{title} frame")
-    listener.said(f"{first_box} text")
-    return app
-
-
-def end_program(session, app, title):
-    # The window manager has put the window into a frame of its own: found by its name.
-    found = session.run("xdotool", "search", "--name", f"^{title}$").split()
-    if not found:
-        raise Failure(f"{title}: no window of that name")
-    session.request_close(session.x.create_resource_object("window", int(found[0])))
+def with_orca(program, title, first_box, drive):
+    """Starts `program` with Orca listening, lets `drive(session, listener)` use it, and
+    closes it; gives what `drive` gave."""
+    session = Session()
+    listener = None
     try:
-        if app.wait(timeout=TIMEOUT) != 0:
-            raise Failure(f"{title}: ended with status {app.returncode}")
-    except subprocess.TimeoutExpired:
-        raise Failure(f"{title}: still running {TIMEOUT} s after the close request")
+        listener = Listener(session)
+        app = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=dict(listener.env))
+        session.processes.append(app)
+        listener.said(f"{title} frame")
+        listener.said(f"{first_box} text")
+        heard = drive(session, listener)
+        # The window manager has put the window into a frame of its own: found by its name.
+        found = session.run("xdotool", "search", "--name", f"^{title}$").split()
+        if not found:
+            raise Failure(f"{title}: no window of that name")
+        session.request_close(session.x.create_resource_object("window", int(found[0])))
+        try:
+            if app.wait(timeout=TIMEOUT) != 0:
+                raise Failure(f"{title}: ended with status {app.returncode}")
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{title}: still running {TIMEOUT} s after the close request")
+        return heard
+    finally:
+        if listener:
+            listener.close()
+        session.close()
+
+
+def dismiss(session, listener, back_to):
+    """Closes the message box Orca is reading by Return, once it has read its button; gives
+    what Orca then says containing `back_to`."""
+    listener.said("确定 push button")
+    session.run("xdotool", "key", "Return")
+    return listener.said(back_to)
 
 
 def unspoken_last_character(listener, mark, result):
@@ -148,119 +164,78 @@ def unspoken_last_character(listener, mark, result):
     return [words for words in listener.since(mark) if words.startswith(result[:-1] + " selected")]
 
 
-def check_tessel(program):
-    session = Session()
-    listener = None
-    try:
-        listener = Listener(session)
-        app = start_program(session, listener, program, "Calvorn", "R1")
-        listener.type("100")
-        listener.key("Tab", "R2 text")
-        listener.type("300")
-        listener.key("Tab", "RX text")
-        listener.key("Tab", "R1 push button")
-        listener.key("Tab", "R2 push button")
-        listener.key("Tab", "RX push button")
-        mark = listener.heard
-        listener.key("space", "75")  # where the focus is, on the button
-        heard_result = listener.since(mark)
-        # Back in the box, the result is spoken whole.
-        mark = listener.heard
-        listener.key("shift+Tab", "R2 push button")
-        listener.key("shift+Tab", "R1 push button")
-        listener.key("shift+Tab", "RX text")
-        box = listener.said("75 selected")
-        if unspoken_last_character(listener, mark, "75"):
-            raise Failure(f"Tessel: the box's result was spoken cut: {listener.since(mark)}")
-        listener.key("Tab", "R1 push button")
-        listener.key("Tab", "R2 push button")
-        listener.key("Tab", "RX push button")
-        picture = listener.key("Tab", "电路图：R1与R2并联")
-        # The error box: R1 replaced by a word (Tab selects a box's whole text).
-        listener.key("Tab", "R1 text")
-        listener.type("abc")
-        for name in ("R2 text", "RX text", "R1 push button", "R2 push button", "RX push button"):
-            listener.key("Tab", name)
-        error = listener.key("space", "输入错误!请重新输入")
-        listener.said("确定 push button")
-        session.run("xdotool", "key", "Return")
-        listener.said("RX push button")
-        # The same box shown again is read again.
-        listener.key("space", "输入错误!请重新输入")
-        listener.said("确定 push button")
-        session.run("xdotool", "key", "Return")
-        listener.said("RX push button")
-        end_program(session, app, "Calvorn")
-        print(f"PASS Tessel with Orca: result {heard_result}, box {box!r}, picture {picture!r}, error box {error!r}")
-    finally:
-        if listener:
-            listener.close()
-        session.close()
+def drive_tessel(session, listener):
+    listener.type("100")
+    listener.key("Tab", "R2 text")
+    listener.type("300")
+    for name in ("RX text", "R1 push button", "R2 push button", "RX push button"):
+        listener.key("Tab", name)
+    mark = listener.heard
+    listener.key("space", "75")  # where the focus is, on the button
+    heard_result = listener.since(mark)
+    # Back in the box, the result is spoken whole.
+    mark = listener.heard
+    for name in ("R2 push button", "R1 push button", "RX text"):
+        listener.key("shift+Tab", name)
+    box = listener.said("75 selected")
+    if unspoken_last_character(listener, mark, "75"):
+        raise Failure(f"Tessel: the box's result was spoken cut: {listener.since(mark)}")
+    for name in ("R1 push button", "R2 push button", "RX push button"):
+        listener.key("Tab", name)
+    picture = listener.key("Tab", "电路图：R1与R2并联")
+    # The error box: R1 replaced by a word (Tab selects a box's whole text).
+    listener.key("Tab", "R1 text")
+    listener.type("abc")
+    for name in ("R2 text", "RX text", "R1 push button", "R2 push button", "RX push button"):
+        listener.key("Tab", name)
+    error = listener.key("space", "输入错误!请重新输入")
+    dismiss(session, listener, "RX push button")
+    # The same box shown again is read again.
+    listener.key("space", "输入错误!请重新输入")
+    dismiss(session, listener, "RX push button")
+    return f"result {heard_result}, box {box!r}, picture {picture!r}, error box {error!r}"
 
 
-def check_dravik(program):
-    session = Session()
-    listener = None
-    try:
-        listener = Listener(session)
-        app = start_program(session, listener, program, "Dravik计算程序", "Vin")
-        listener.type("12")
-        listener.key("Tab", "Vout text")
-        listener.key("Tab", "R1 text")
-        listener.type("20")
-        listener.key("Tab", "R2 text")
-        listener.type("10")
-        picture = listener.key("Tab", "电路图：R1与R2串联分压，Vout取自R2两端")
-        listener.key("Tab", "Vin: push button")
-        listener.key("Tab", "Vout: push button")
-        mark = listener.heard
-        listener.key("space", "4.000000")
-        heard_result = listener.since(mark)
-        mark = listener.heard
-        listener.key("shift+Tab", "Vin: push button")
-        listener.key("shift+Tab", "image")
-        listener.key("shift+Tab", "R2 text")
-        listener.key("shift+Tab", "R1 text")
-        listener.key("shift+Tab", "Vout text")
-        box = listener.said("4.000000 selected")
-        if unspoken_last_character(listener, mark, "4.000000"):
-            raise Failure(f"Dravik: the box's result was spoken cut: {listener.since(mark)}")
-        # The warning, then the error: Vout above Vin, and R2 a word.
-        listener.key("shift+Tab", "Vin text")
-        listener.type("3")
-        listener.key("Tab", "Vout text")
-        listener.type("5")
-        listener.key("Tab", "R1 text")
-        listener.key("Tab", "R2 text")
-        listener.type("x")
-        for name in ("image", "Vin: push button", "Vout: push button", "R1: push button"):
-            listener.key("Tab", name)
-        warning = listener.key("space", "输出电压不能超过输入电压！")
-        listener.said("确定 push button")
-        session.run("xdotool", "key", "Return")
-        error = listener.said("输入不正确！")
-        listener.said("确定 push button")
-        session.run("xdotool", "key", "Return")
-        listener.said("R1: push button")
-        end_program(session, app, "Dravik计算程序")
-        print(f"PASS Dravik with Orca: result {heard_result}, box {box!r}, picture {picture!r}, "
-              f"warning {warning!r}, error {error!r}")
-    finally:
-        if listener:
-            listener.close()
-        session.close()
+def drive_dravik(session, listener):
+    listener.type("12")
+    listener.key("Tab", "Vout text")
+    listener.key("Tab", "R1 text")
+    listener.type("20")
+    listener.key("Tab", "R2 text")
+    listener.type("10")
+    picture = listener.key("Tab", "电路图：R1与R2串联分压，Vout取自R2两端")
+    listener.key("Tab", "Vin: push button")
+    listener.key("Tab", "Vout: push button")
+    mark = listener.heard
+    listener.key("space", "4.000000")
+    heard_result = listener.since(mark)
+    mark = listener.heard
+    for name in ("Vin: push button", "image", "R2 text", "R1 text", "Vout text"):
+        listener.key("shift+Tab", name)
+    box = listener.said("4.000000 selected")
+    if unspoken_last_character(listener, mark, "4.000000"):
+        raise Failure(f"Dravik: the box's result was spoken cut: {listener.since(mark)}")
+    # The warning, then the error: Vout above Vin, and R2 a word.
+    listener.key("shift+Tab", "Vin text")
+    listener.type("3")
+    listener.key("Tab", "Vout text")
+    listener.type("5")
+    listener.key("Tab", "R1 text")
+    listener.key("Tab", "R2 text")
+    listener.type("x")
+    for name in ("image", "Vin: push button", "Vout: push button", "R1: push button"):
+        listener.key("Tab", name)
+    warning = listener.key("space", "输出电压不能超过输入电压！")
+    error = dismiss(session, listener, "输入不正确！")  # the error box follows the warning
+    dismiss(session, listener, "R1: push button")
+    return f"result {heard_result}, box {box!r}, picture {picture!r}, warning {warning!r}, error {error!r}"
 
 
 def main():
     tessel, dravik = sys.argv[1:3]
-    check_tessel(tessel)
-    check_dravik(dravik)
+    print(f"PASS Tessel with Orca: {with_orca(tessel, 'Calvorn', 'R1', drive_tessel)}")
+    print(f"PASS Dravik with Orca: {with_orca(dravik, 'Dravik计算程序', 'Vin', drive_dravik)}")
 
 
 if __name__ == "__main__":
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL {failure}", file=sys.stderr)
-        sys.exit(1)
+    run(main)

@@ -12,19 +12,16 @@ the test fails.
 
 import os
 import queue
-import signal
 import subprocess
 import sys
 import tempfile
 import threading
 import time
 
+from e2e_test import Failure, run
+
 TIMEOUT = 10  # seconds; generous, only to catch a hang
 STAYS_UP = 1.0
-
-
-class Failure(Exception):
-    pass
 
 
 def lines_of(stream, into):
@@ -89,9 +86,4 @@ def main():
 
 
 if __name__ == "__main__":
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    try:
-        main()
-    except Failure as failure:
-        print(f"FAIL {failure}", file=sys.stderr)
-        sys.exit(1)
+    run(main)
