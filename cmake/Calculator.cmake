@@ -6,20 +6,45 @@ include(GNUInstallDirs)
 set(SCREENSHOT_BASE_URL "" CACHE STRING
   "Where the published screenshots of docs/ are, for the AppStream metainfo; none listed when empty")
 
-# Draws the artwork of <program> for <target> and embeds it under :/assets/: the circuit
-# picture at pixel ratios 1 and 2 and the window icon at 1 and 2 (each pixel doubled), as
-# images the programs show without decoding, and the SVG picture for screens of any other
-# ratio. The drawing happens in the calling directory, beside the target that embeds it,
-# so that every generator sees the drawn files as the outputs they are. Sets, in the
-# caller, <program>_LAUNCHER_ICONS and <program>_LAUNCHER_ICON_SIZES, two lists in step:
-# the 32 px window icon's very pixels as a PNG, the launcher drawing at 48, 64, 128 and
-# 256 px, and the drawing itself, of size "scalable".
-#   embed_artwork(<target> <program> PICTURE <svg> ICON <xpm> LAUNCHER <svg>)
-function(embed_artwork target program)
-  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "PICTURE;ICON;LAUNCHER" "")
+# Draws the circuit picture <svg> for <target> and embeds it under :/assets/<name>, where
+# <name> is the SVG's file name without its extension: drawn at pixel ratios 1 and 2 as
+# images the programs show without decoding, and the SVG itself for screens of any other
+# ratio. The drawing happens in the calling directory, beside the target that embeds it, so
+# that every generator sees the drawn files as the outputs they are.
+#   embed_picture(<target> <svg>)
+function(embed_picture target svg)
+  get_filename_component(name ${svg} NAME_WE)
+  get_filename_component(folder ${svg} DIRECTORY)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_artwork)
   file(MAKE_DIRECTORY ${out})
-  set(picture ${out}/${program}-circuit.image ${out}/${program}-circuit@2x.image)
+  set(drawn ${out}/${name}.image ${out}/${name}@2x.image)
+  add_custom_command(OUTPUT ${drawn}
+    COMMAND artwork picture ${svg} ${drawn}
+    DEPENDS artwork ${svg}
+    COMMENT "Drawing the picture ${name}")
+  # Uncompressed, so that the programs read the pixels where they lie.
+  qt_add_resources(${target} ${target}_${name}_drawn
+    PREFIX /assets
+    BASE ${out}
+    OPTIONS --no-compress
+    FILES ${drawn})
+  qt_add_resources(${target} ${target}_${name}_source
+    PREFIX /assets
+    BASE ${folder}
+    FILES ${svg})
+endfunction()
+
+# Draws the rest of <program>'s artwork from assets/ for <target>: embeds the window icon
+# <program>-icon.xpm under :/assets/ at pixel ratios 1 and 2 (each pixel doubled), and
+# draws the launcher icons. Sets, in the caller, <program>_LAUNCHER_ICONS and
+# <program>_LAUNCHER_ICON_SIZES, two lists in step: the 32 px window icon's very pixels as a
+# PNG, the drawing <program>-launcher.svg at 48, 64, 128 and 256 px, and the drawing
+# itself, of size "scalable".
+#   embed_icons(<target> <program>)
+function(embed_icons target program)
+  set(assets ${PROJECT_SOURCE_DIR}/assets)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_artwork)
+  file(MAKE_DIRECTORY ${out})
   set(icon ${out}/${program}-icon.image ${out}/${program}-icon@2x.image)
   set(pixel_icon ${out}/${program}-icon-32.png)
   set(launcher_sizes 48 64 128 256)
@@ -27,69 +52,68 @@ function(embed_artwork target program)
   foreach(size IN LISTS launcher_sizes)
     list(APPEND drawn_icons ${out}/${program}-launcher-${size}.png)
   endforeach()
-  add_custom_command(OUTPUT ${picture}
-    COMMAND artwork picture ${ARG_PICTURE} ${picture}
-    DEPENDS artwork ${ARG_PICTURE}
-    COMMENT "Drawing the circuit picture of ${program}")
   add_custom_command(OUTPUT ${icon} ${pixel_icon}
-    COMMAND artwork icon ${ARG_ICON} ${icon} ${pixel_icon}
-    DEPENDS artwork ${ARG_ICON}
+    COMMAND artwork icon ${assets}/${program}-icon.xpm ${icon} ${pixel_icon}
+    DEPENDS artwork ${assets}/${program}-icon.xpm
     COMMENT "Drawing the window icon of ${program}")
   add_custom_command(OUTPUT ${drawn_icons}
-    COMMAND artwork launcher ${ARG_LAUNCHER} ${drawn_icons}
-    DEPENDS artwork ${ARG_LAUNCHER}
+    COMMAND artwork launcher ${assets}/${program}-launcher.svg ${drawn_icons}
+    DEPENDS artwork ${assets}/${program}-launcher.svg
     COMMENT "Drawing the launcher icons of ${program}")
   add_custom_target(${target}_launcher_icons ALL DEPENDS ${drawn_icons})
-  # Uncompressed, so that the programs read the pixels where they lie.
-  qt_add_resources(${target} ${target}_drawn_artwork
+  qt_add_resources(${target} ${target}_icon
     PREFIX /assets
     BASE ${out}
     OPTIONS --no-compress
-    FILES ${picture} ${icon})
-  get_filename_component(picture_folder ${ARG_PICTURE} DIRECTORY)
-  qt_add_resources(${target} ${target}_source_artwork
-    PREFIX /assets
-    BASE ${picture_folder}
-    FILES ${ARG_PICTURE})
-  set(${program}_LAUNCHER_ICONS ${pixel_icon} ${drawn_icons} ${ARG_LAUNCHER} PARENT_SCOPE)
+    FILES ${icon})
+  set(${program}_LAUNCHER_ICONS ${pixel_icon} ${drawn_icons} ${assets}/${program}-launcher.svg PARENT_SCOPE)
   set(${program}_LAUNCHER_ICON_SIZES 32 ${launcher_sizes} scalable PARENT_SCOPE)
 endfunction()
 
-# One calculator, declared once:
-#   add_calculator(<Program> ID <application id> SOLVER <source> WINDOW <source>
-#                  PICTURE <svg> ICON <xpm> LAUNCHER_ICON <svg> LAUNCHER <desktop file>
-#                  METAINFO <metainfo.xml.in> MANUAL <page>)
-# makes, in the calling directory <part>: <part>_solver, its calculations (plain C++, no
-# Qt); <part>_window, its window with its artwork embedded; and the program <Program>,
-# built and installed in lower case with the application id as APPLICATION_ID. Installs
-# the program, its launcher, its metainfo (with screenshots under SCREENSHOT_BASE_URL when
-# that is set), its hicolor icons, all named by the id, and its manual page.
+# One calculator, declared once in the folder <part> that holds its sources and main.cpp:
+#   add_calculator(<Program> ID <application id> SOLVER <source> WINDOW <source>)
+# Its other files follow from its name in lower case, <program>, and from its id:
+#   assets/<program>-circuit.svg, <program>-icon.xpm and <program>-launcher.svg, its artwork;
+#   packaging/<id>.desktop and <id>.metainfo.xml.in, its launcher and metainfo;
+#   packaging/<program>.1, its manual page; and tests/<part>/, its tests.
+# Makes <part>_solver, its calculations (plain C++, no Qt); <part>_window, its window with
+# its artwork embedded; and the program <Program>, built and installed as <program> with
+# the id as APPLICATION_ID. Installs the program, its launcher, its metainfo (with
+# screenshots under SCREENSHOT_BASE_URL when that is set), its hicolor icons, all named by
+# the id, and its manual page. Appends <part> to the global property CALCULATOR_PARTS and
+# the program to the list write_calculator_list writes.
 function(add_calculator program)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ID;SOLVER;WINDOW;PICTURE;ICON;LAUNCHER_ICON;LAUNCHER;METAINFO;MANUAL" "")
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ID;SOLVER;WINDOW" "")
+  foreach(required IN ITEMS ID SOLVER WINDOW)
+    if(NOT ARG_${required})
+      message(FATAL_ERROR "add_calculator(${program}) needs ${required}")
+    endif()
+  endforeach()
   string(TOLOWER ${program} lower)
   get_filename_component(part ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(packaging ${PROJECT_SOURCE_DIR}/packaging)
+  set_property(GLOBAL APPEND PROPERTY CALCULATOR_PARTS ${part})
+  set_property(GLOBAL APPEND PROPERTY CALCULATOR_LIST "${program}\t${ARG_ID}\t${part}\tbin/${lower}\n")
 
   add_library(${part}_solver STATIC ${ARG_SOLVER})
-  target_link_libraries(${part}_solver PUBLIC runtime_core)
+  target_link_libraries(${part}_solver PUBLIC runtime_core PRIVATE project_warnings)
   string(REPLACE ".cpp" ".h" solver_header ${ARG_SOLVER})
   expose_headers(${part}_solver ${solver_header})
-  apply_project_warnings(${part}_solver)
   if(NOT BUILD_WINDOWS)
     return()
   endif()
 
   add_library(${part}_window STATIC ${ARG_WINDOW})
-  target_link_libraries(${part}_window PUBLIC ${part}_solver runtime_window)
+  target_link_libraries(${part}_window PUBLIC ${part}_solver runtime_window PRIVATE project_warnings)
   string(REPLACE ".cpp" ".h" window_header ${ARG_WINDOW})
   expose_headers(${part}_window ${window_header})
-  embed_artwork(${part}_window ${lower} PICTURE ${ARG_PICTURE} ICON ${ARG_ICON} LAUNCHER ${ARG_LAUNCHER_ICON})
-  apply_project_warnings(${part}_window)
+  embed_picture(${part}_window ${PROJECT_SOURCE_DIR}/assets/${lower}-circuit.svg)
+  embed_icons(${part}_window ${lower})
 
   qt_add_executable(${program} main.cpp)
-  target_link_libraries(${program} PRIVATE ${part}_window)
+  target_link_libraries(${program} PRIVATE ${part}_window project_warnings)
   target_compile_definitions(${program} PRIVATE APPLICATION_ID="${ARG_ID}")
   set_target_properties(${program} PROPERTIES OUTPUT_NAME ${lower} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-  apply_project_warnings(${program})
 
   if(SCREENSHOT_BASE_URL)
     set(SCREENSHOTS "\n  <screenshots>\n    <screenshot type=\"default\">\n      <caption>The window with its circuit, buttons and boxes</caption>\n      <image type=\"source\">${SCREENSHOT_BASE_URL}/${lower}.png</image>\n    </screenshot>\n  </screenshots>")
@@ -97,18 +121,18 @@ function(add_calculator program)
     set(SCREENSHOTS "")
   endif()
   set(metainfo ${CMAKE_CURRENT_BINARY_DIR}/${ARG_ID}.metainfo.xml)
-  configure_file(${ARG_METAINFO} ${metainfo} @ONLY)
+  configure_file(${packaging}/${ARG_ID}.metainfo.xml.in ${metainfo} @ONLY)
 
   # Manual pages go compressed the way Debian wants them: gzip -9n, no name or time inside.
   set(manual ${CMAKE_CURRENT_BINARY_DIR}/${lower}.1.gz)
   add_custom_command(OUTPUT ${manual}
-    COMMAND gzip -9n --stdout ${ARG_MANUAL} > ${manual}
-    DEPENDS ${ARG_MANUAL}
+    COMMAND gzip -9n --stdout ${packaging}/${lower}.1 > ${manual}
+    DEPENDS ${packaging}/${lower}.1
     COMMENT "Compressing the manual page of ${program}")
   add_custom_target(${lower}_manual ALL DEPENDS ${manual})
 
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES ${ARG_LAUNCHER} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${packaging}/${ARG_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size file IN ZIP_LISTS ${lower}_LAUNCHER_ICON_SIZES ${lower}_LAUNCHER_ICONS)
     get_filename_component(extension ${file} LAST_EXT)
@@ -120,4 +144,14 @@ function(add_calculator program)
     install(FILES ${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${folder}/apps RENAME ${ARG_ID}${extension})
   endforeach()
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+# Writes calculators.tsv into the build's top folder, for the tests and scripts that work
+# on every program: a line per calculator, in the order declared, of four fields split by
+# tabs: the program's name, its application id, its folder, and its executable's path
+# from the build's top folder. Called once, after every add_calculator.
+function(write_calculator_list)
+  get_property(lines GLOBAL PROPERTY CALCULATOR_LIST)
+  list(JOIN lines "" content)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/calculators.tsv CONTENT "${content}")
 endfunction()

@@ -1,16 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# One warning set for every target of the project.
-function(apply_project_warnings target)
-  target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
-    -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
-    -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough)
-  if(PROJECT_WARNINGS_AS_ERRORS)
-    target_compile_options(${target} PRIVATE -Werror)
-  endif()
-endfunction()
+# One warning set for every target of the project: each links project_warnings PRIVATE,
+# so that the warnings apply to its own sources and to nothing that links it.
+add_library(project_warnings INTERFACE)
+target_compile_options(project_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Wcast-align -Woverloaded-virtual
+  -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
+  $<$<BOOL:${PROJECT_WARNINGS_AS_ERRORS}>:-Werror>)
 
 # Gives <target> an include root of its own in the build tree, holding links to its own
 # headers (all the .h files beside the calling CMakeLists, or those named), under their

@@ -3,7 +3,6 @@
 
 // Dravik's window played by the soak (see tests/support/soak.h), its solver the oracle for
 // the results; the warning the soak works out for itself.
-//   dravik_soak [--seed S] [--actions N]
 #include "divider/dividersolver.h"
 #include "divider/dravik.h"
 
@@ -11,9 +10,7 @@
 #include "tests/support/attempt.h"
 #include "tests/support/soak.h"
 
-#include <QApplication>
-
-using namespace testsupport::soak;
+namespace testsupport::soak {
 
 namespace {
 
@@ -36,7 +33,9 @@ bool never(const std::vector<std::string>&)
     return false;
 }
 
-const Program kDravik{
+} // namespace
+
+const Program kSoakProgram{
     .name = "Dravik",
     .title = dravik::kProgramTitle,
     .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<dravik::Dravik>(std::move(show)); },
@@ -51,19 +50,11 @@ const Program kDravik{
     .warning = runtime::Message{QStringLiteral("输出电压不能超过输入电压！"), runtime::MessageStyle::Stop, QStringLiteral("错误")},
 };
 
-// Lists the soak once shrank a failure to, kept so that they never fail again.
-const std::vector<std::vector<Action>> kRegressions{
+const std::vector<std::vector<Action>> kSoakRegressions{
     // Equal voltages (both empty, so both 0) warned.
     {
         {Kind::PressByReturn, 3, "", 850, false, Close::BySpace},
     },
 };
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(dravik::kProgramTitle));
-    return run(kDravik, kRegressions, argc, argv);
-}
+} // namespace testsupport::soak

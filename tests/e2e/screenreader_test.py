@@ -7,24 +7,26 @@ speech-dispatcher with its espeak-ng module, whose sound goes to libao's null dr
 Each program is driven from the keyboard alone, as a person who cannot see it would, and
 what Orca says is read from its log of speech:
 
-    screenreader_test.py path/to/tessel path/to/dravik
+    screenreader_test.py BUILD_DIR
 
-For each program: the window is announced as a frame; the result of a press by Space on a
-button is spoken at once, with the focus still on the button; back in its box, the result
-is spoken whole; the picture's name is spoken when it gets the focus; the message boxes
-are read with their texts, each time they are shown. Orca runs with its own HOME; its check for other Orcas of the
-same user is off inside it, so a person's own screen reader is never touched.
+For each calculator of the build, the steps of its e2e.json (see session.py) say what Orca
+must say after each key; they check that the window is announced as a frame, that the
+result of a press by Space on a button is spoken at once, with the focus still on the
+button, that back in its box the result is spoken whole, that the picture's name is spoken
+when it gets the focus, and that the message boxes are read with their texts, each time
+they are shown. No result is ever spoken without its last character. Orca runs with its own
+HOME; its check for other Orcas of the same user is off inside it, so a person's own screen
+reader is never touched.
 """
 
 import os
 import re
 import signal
 import subprocess
-import sys
 import tempfile
 import time
 
-from e2e_test import Failure, Session, run
+from session import Failure, Session, main_of, run
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 15  # seconds for Orca to say something; generous, only to catch a hang
@@ -122,18 +124,48 @@ class Listener:
         self.home.cleanup()
 
 
-def with_orca(program, title, first_box, drive):
-    """Starts `program` with Orca listening, lets `drive(session, listener)` use it, and
-    closes it; gives what `drive` gave."""
+def dismiss(session, listener, back_to):
+    """Closes the message box Orca is reading by Return, once it has read its button; gives
+    what Orca then says containing `back_to`."""
+    listener.said("确定 push button")
+    session.run("xdotool", "key", "Return")
+    return listener.said(back_to)
+
+
+def drive(session, listener, steps):
+    """Plays the steps of an e2e.json; gives what was said at each step with a report."""
+    reports = []
+    for step in steps:
+        mark = listener.heard
+        if "type" in step:
+            listener.type(step["type"])
+        elif "dismiss" in step:
+            dismiss(session, listener, step["dismiss"])
+        elif "key" in step:
+            listener.key(step["key"], step["says"])
+        else:
+            listener.said(step["says"])
+        if "report" in step:
+            reports.append(f"{step['report']} {listener.since(mark)}")
+    return ", ".join(reports)
+
+
+def check(calculator):
+    checks = calculator.checks
+    title, reading = checks["title"], checks["screen_reader"]
     session = Session()
     listener = None
     try:
         listener = Listener(session)
-        app = subprocess.Popen([program], stdin=subprocess.DEVNULL, env=dict(listener.env))
-        session.processes.append(app)
+        app = session.start([calculator.program], env=dict(listener.env))
         listener.said(f"{title} frame")
-        listener.said(f"{first_box} text")
-        heard = drive(session, listener)
+        listener.said(f"{reading['first_box']} text")
+        heard = drive(session, listener, reading["steps"])
+        # A result spoken without its last character, as by a run of attributes too short.
+        for result in reading["results_spoken_whole"]:
+            cut = [words for words in listener.since(0) if words.startswith(result[:-1] + " selected")]
+            if cut:
+                raise Failure(f"{title}: the result {result!r} was spoken cut: {cut}")
         # The window manager has put the window into a frame of its own: found by its name.
         found = session.run("xdotool", "search", "--name", f"^{title}$").split()
         if not found:
@@ -144,98 +176,12 @@ def with_orca(program, title, first_box, drive):
                 raise Failure(f"{title}: ended with status {app.returncode}")
         except subprocess.TimeoutExpired:
             raise Failure(f"{title}: still running {TIMEOUT} s after the close request")
-        return heard
+        print(f"PASS {calculator.name} with Orca: {heard}")
     finally:
         if listener:
             listener.close()
         session.close()
 
 
-def dismiss(session, listener, back_to):
-    """Closes the message box Orca is reading by Return, once it has read its button; gives
-    what Orca then says containing `back_to`."""
-    listener.said("确定 push button")
-    session.run("xdotool", "key", "Return")
-    return listener.said(back_to)
-
-
-def unspoken_last_character(listener, mark, result):
-    """A result spoken without its last character, as by a run of attributes too short."""
-    return [words for words in listener.since(mark) if words.startswith(result[:-1] + " selected")]
-
-
-def drive_tessel(session, listener):
-    listener.type("100")
-    listener.key("Tab", "R2 text")
-    listener.type("300")
-    for name in ("RX text", "R1 push button", "R2 push button", "RX push button"):
-        listener.key("Tab", name)
-    mark = listener.heard
-    listener.key("space", "75")  # where the focus is, on the button
-    heard_result = listener.since(mark)
-    # Back in the box, the result is spoken whole.
-    mark = listener.heard
-    for name in ("R2 push button", "R1 push button", "RX text"):
-        listener.key("shift+Tab", name)
-    box = listener.said("75 selected")
-    if unspoken_last_character(listener, mark, "75"):
-        raise Failure(f"Tessel: the box's result was spoken cut: {listener.since(mark)}")
-    for name in ("R1 push button", "R2 push button", "RX push button"):
-        listener.key("Tab", name)
-    picture = listener.key("Tab", "电路图：R1与R2并联")
-    # The error box: R1 replaced by a word (Tab selects a box's whole text).
-    listener.key("Tab", "R1 text")
-    listener.type("abc")
-    for name in ("R2 text", "RX text", "R1 push button", "R2 push button", "RX push button"):
-        listener.key("Tab", name)
-    error = listener.key("space", "输入错误!请重新输入")
-    dismiss(session, listener, "RX push button")
-    # The same box shown again is read again.
-    listener.key("space", "输入错误!请重新输入")
-    dismiss(session, listener, "RX push button")
-    return f"result {heard_result}, box {box!r}, picture {picture!r}, error box {error!r}"
-
-
-def drive_dravik(session, listener):
-    listener.type("12")
-    listener.key("Tab", "Vout text")
-    listener.key("Tab", "R1 text")
-    listener.type("20")
-    listener.key("Tab", "R2 text")
-    listener.type("10")
-    picture = listener.key("Tab", "电路图：R1与R2串联分压，Vout取自R2两端")
-    listener.key("Tab", "Vin: push button")
-    listener.key("Tab", "Vout: push button")
-    mark = listener.heard
-    listener.key("space", "4.000000")
-    heard_result = listener.since(mark)
-    mark = listener.heard
-    for name in ("Vin: push button", "image", "R2 text", "R1 text", "Vout text"):
-        listener.key("shift+Tab", name)
-    box = listener.said("4.000000 selected")
-    if unspoken_last_character(listener, mark, "4.000000"):
-        raise Failure(f"Dravik: the box's result was spoken cut: {listener.since(mark)}")
-    # The warning, then the error: Vout above Vin, and R2 a word.
-    listener.key("shift+Tab", "Vin text")
-    listener.type("3")
-    listener.key("Tab", "Vout text")
-    listener.type("5")
-    listener.key("Tab", "R1 text")
-    listener.key("Tab", "R2 text")
-    listener.type("x")
-    for name in ("image", "Vin: push button", "Vout: push button", "R1: push button"):
-        listener.key("Tab", name)
-    warning = listener.key("space", "输出电压不能超过输入电压！")
-    error = dismiss(session, listener, "输入不正确！")  # the error box follows the warning
-    dismiss(session, listener, "R1: push button")
-    return f"result {heard_result}, box {box!r}, picture {picture!r}, warning {warning!r}, error {error!r}"
-
-
-def main():
-    tessel, dravik = sys.argv[1:3]
-    print(f"PASS Tessel with Orca: {with_orca(tessel, 'Calvorn', 'R1', drive_tessel)}")
-    print(f"PASS Dravik with Orca: {with_orca(dravik, 'Dravik计算程序', 'Vin', drive_dravik)}")
-
-
 if __name__ == "__main__":
-    run(main)
+    run(main_of(check))

@@ -2,25 +2,23 @@
 # SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Each program comes up natively on Wayland: started with QT_QPA_PLATFORM=wayland on its
-own headless Weston compositor, it asks for a top-level window with its exact title and
-application id (seen in the client's protocol log, WAYLAND_DEBUG=client), and is still
-running a second later. Every process the test starts is ended by its own id, also when
-the test fails.
+own headless Weston compositor, it asks for a top-level window with the exact title of its
+e2e.json and its application id (seen in the client's protocol log, WAYLAND_DEBUG=client),
+and is still running a second later. Every process the test starts is ended by its own id,
+also when the test fails.
 
-    wayland_test.py path/to/tessel path/to/dravik
+    wayland_test.py BUILD_DIR
 """
 
 import os
 import queue
 import subprocess
-import sys
 import tempfile
 import threading
 import time
 
-from e2e_test import Failure, run
+from session import TIMEOUT, Failure, Processes, main_of, run
 
-TIMEOUT = 10  # seconds; generous, only to catch a hang
 STAYS_UP = 1.0
 
 
@@ -29,18 +27,17 @@ def lines_of(stream, into):
         into.put(line)
 
 
-def check_program(program, title, app_id):
+def check(calculator):
+    title = calculator.checks["title"]
     runtime_dir = tempfile.TemporaryDirectory()
     os.chmod(runtime_dir.name, 0o700)
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir.name)
     env.pop("DISPLAY", None)
     socket = "wayland-e2e"
-    processes = []
+    processes = Processes()
     try:
-        weston = subprocess.Popen(["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0"],
-                                  env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
-        processes.append(weston)
+        weston = processes.start(["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0"],
+                                 env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + TIMEOUT
         while not os.path.exists(os.path.join(runtime_dir.name, socket)):
             if weston.poll() is not None or time.monotonic() > deadline:
@@ -48,13 +45,12 @@ def check_program(program, title, app_id):
             time.sleep(0.05)
 
         app_env = dict(env, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
-        app = subprocess.Popen([program], env=app_env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE, text=True, errors="replace")
-        processes.append(app)
+        app = processes.start([calculator.program], env=app_env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                              text=True, errors="replace")
         log = queue.Queue()
         threading.Thread(target=lines_of, args=(app.stderr, log), daemon=True).start()
 
-        wanted = {f'set_title("{title}")', f'set_app_id("{app_id}")'}
+        wanted = {f'set_title("{title}")', f'set_app_id("{calculator.id}")'}
         seen = set()
         while seen != wanted:
             left = deadline - time.monotonic()
@@ -70,20 +66,11 @@ def check_program(program, title, app_id):
         time.sleep(STAYS_UP)
         if app.poll() is not None:
             raise Failure(f"{title}: ended with status {app.returncode} after asking for its window")
-        print(f"PASS {title} on Wayland: asked for its window as {app_id} and stayed up")
+        print(f"PASS {title} on Wayland: asked for its window as {calculator.id} and stayed up")
     finally:
-        for process in reversed(processes):
-            if process.poll() is None:
-                process.kill()
-            process.wait()
+        processes.close()
         runtime_dir.cleanup()
 
 
-def main():
-    tessel, dravik = sys.argv[1:3]
-    check_program(tessel, "Calvorn", "org.tworesistor.Tessel")
-    check_program(dravik, "Dravik计算程序", "org.tworesistor.Dravik")
-
-
 if __name__ == "__main__":
-    run(main)
+    run(main_of(check))

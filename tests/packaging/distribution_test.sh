@@ -26,7 +26,8 @@ build=$(cd "$build" && pwd)
 cmake -S . -B "$build" >/dev/null
 grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$build/CMakeCache.txt" || fail "the default generator is not Unix Makefiles"
 jobs=$(nproc)
-cmake --build "$build" --target Tessel -j "$jobs" >/dev/null
+first=$(head -n 1 "$build/calculators.tsv" | cut -f1)
+cmake --build "$build" --target "$first" -j "$jobs" >/dev/null
 cmake --build "$build" -j "$jobs" >/dev/null
 stage=$build/stage
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
@@ -43,16 +44,16 @@ fi
 # hardening-check, without control-flow protection, which Debian 12's C start-up files
 # cannot give. Its fortify line says "no" also when fortification is on and the compiler
 # has proved every copy in bounds, so that no checked call is left to find; that line is
-# taken as a pass when every object of the programs was compiled with _FORTIFY_SOURCE.
-for program in "$stage"/usr/bin/tessel "$stage"/usr/bin/dravik; do
+# taken as a pass when every object of the build was compiled with _FORTIFY_SOURCE.
+for program in $(cut -f4 "$build/calculators.tsv"); do
+  program=$stage/usr/bin/$(basename "$program")
   result=$(hardening-check --nocfprotection "$program" || true)
   echo "$result"
   others=$(grep -E ': no' <<<"$result" | grep -v 'Control flow integrity' \
     | grep -v 'Fortify Source functions: no, only unprotected functions found!' || true)
   [ -z "$others" ] || fail "hardening-check: $others"
 done
-unfortified=$(grep -L -- '-D_FORTIFY_SOURCE=2' $(find "$build" -name flags.make -path '*/CMakeFiles/*' \
-  \( -path '*runtime_*' -o -path '*_solver*' -o -path '*_window*' -o -path '*Tessel*' -o -path '*Dravik*' \)) || true)
+unfortified=$(grep -L -- '-D_FORTIFY_SOURCE=2' $(find "$build" -name flags.make -path '*/CMakeFiles/*') || true)
 [ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE: $unfortified"
 
 # Again, from the same files in another folder: the same package, bit for bit.

@@ -2,11 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under a scratch prefix and makes the Debian package from it, then
-# checks that both hold the programs, launchers, icons, metainfo, manual pages, copyright
-# and changelog, that the package depends on the Qt libraries and the fonts and recommends
-# Qt's Wayland plug-in, and that the launchers and metainfo validate; and that a software
-# centre's catalogue, as appstreamcli compose makes it, takes both without a complaint and
-# with their 64 and 128 px icons.
+# checks that both hold each calculator's program, launcher, icons, metainfo and manual page
+# (the calculators are those of the build's calculators.tsv), and the copyright and
+# changelog, that the package depends on the Qt libraries and the fonts and recommends Qt's
+# Wayland plug-in, and that the launchers and metainfo validate; and that a software
+# centre's catalogue, as appstreamcli compose makes it, takes every calculator without a
+# complaint and with its 64 and 128 px icons.
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -15,15 +16,15 @@ trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "FAIL $*" >&2; exit 1; }
 
-expected=(
-  bin/tessel bin/dravik
-  share/applications/org.tworesistor.Tessel.desktop share/applications/org.tworesistor.Dravik.desktop
-  share/metainfo/org.tworesistor.Tessel.metainfo.xml share/metainfo/org.tworesistor.Dravik.metainfo.xml
-  share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/org.tworesistor.{Tessel,Dravik}.png
-  share/icons/hicolor/scalable/apps/org.tworesistor.{Tessel,Dravik}.svg
-  share/man/man1/tessel.1.gz share/man/man1/dravik.1.gz
-  share/doc/tworesistor-calculators/copyright share/doc/tworesistor-calculators/changelog.gz
-)
+ids=()
+expected=(share/doc/tworesistor-calculators/copyright share/doc/tworesistor-calculators/changelog.gz)
+while IFS=$'\t' read -r _ id _ path; do
+  ids+=("$id")
+  expected+=("bin/$(basename "$path")" "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
+    share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/"$id.png"
+    "share/icons/hicolor/scalable/apps/$id.svg" "share/man/man1/$(basename "$path").1.gz")
+done <"$build/calculators.tsv"
+[ ${#ids[@]} -gt 0 ] || fail "$build/calculators.tsv lists no calculator"
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
 for file in "${expected[@]}"; do
@@ -38,7 +39,7 @@ composed=$(appstreamcli compose --no-net --no-color --print-report=full --prefix
 if grep -qiE '^ *[EWI]:|error|warning' <<<"$composed"; then
   fail "appstreamcli compose complains: $composed"
 fi
-for id in org.tworesistor.Tessel org.tworesistor.Dravik; do
+for id in "${ids[@]}"; do
   for size in 64x64 128x128; do
     [ -f "$scratch/catalogue/share/swcatalog/icons/tworesistor/$size/$id.png" ] \
       || fail "the catalogue has no $size icon of $id: $composed"

@@ -2,22 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Tessel's window played by the soak (see tests/support/soak.h), its solver the oracle.
-//   calvorn_soak [--seed S] [--actions N]
 #include "parallel/calvorn.h"
 #include "parallel/parallelsolver.h"
 
 #include "tests/support/soak.h"
 
-#include <QApplication>
-
-using namespace testsupport::soak;
-
-namespace {
+namespace testsupport::soak {
 
 namespace ParallelSolver = tessel::ParallelSolver;
 
 // Boxes: r1, r2, rx. Tessel never warns.
-const Program kTessel{
+const Program kSoakProgram{
     .name = "Tessel",
     .title = tessel::kProgramTitle,
     .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<tessel::Calvorn>(std::move(show)); },
@@ -31,8 +26,7 @@ const Program kTessel{
     .warning = std::nullopt,
 };
 
-// Lists the soak once shrank a failure to, kept so that they never fail again.
-const std::vector<std::vector<Action>> kRegressions{
+const std::vector<std::vector<Action>> kSoakRegressions{
     // RX also cleared R1 when R2 and the result held a point.
     {
         {Kind::Type, 1, QString("025.4"), 156, false, Close::ByReturn},
@@ -41,11 +35,4 @@ const std::vector<std::vector<Action>> kRegressions{
     },
 };
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(tessel::kProgramTitle));
-    return run(kTessel, kRegressions, argc, argv);
-}
+} // namespace testsupport::soak

@@ -7,7 +7,7 @@
 #include <QTest>
 
 // Pictures are drawn at build time for pixel ratios 1 and 2 and from their SVG for any other;
-// this test embeds Tessel's artwork as the programs do.
+// this test embeds a picture of its own (picturebox-test.svg) as the programs embed theirs.
 class PictureBoxTest : public QObject {
     Q_OBJECT
 
@@ -24,18 +24,21 @@ private slots:
     void pictureIsDrawnForEveryPixelRatio()
     {
         QFETCH(qreal, ratio);
-        const QPixmap picture = runtime::pictureForRatio(QStringLiteral(":/assets/tessel-circuit"), ratio);
-        QCOMPARE(picture.size(), (QSizeF(260, 308) * ratio).toSize());
+        const QPixmap picture = runtime::pictureForRatio(QStringLiteral(":/assets/picturebox-test"), ratio);
+        QCOMPARE(picture.size(), (QSizeF(120, 90) * ratio).toSize());
         QCOMPARE(picture.devicePixelRatio(), ratio);
-        // The top-left corner is the picture's cream background, whichever way it was drawn.
-        QCOMPARE(picture.toImage().pixelColor(0, 0), QColor(255, 248, 225));
+        // The blue ground at the top left and the yellow square at the bottom right, whichever
+        // way it was drawn.
+        const QImage image = picture.toImage();
+        QCOMPARE(image.pixelColor(0, 0), QColor(0x20, 0x40, 0x80));
+        QCOMPARE(image.pixelColor(image.width() - 1, image.height() - 1), QColor(0xF0, 0xD0, 0x20));
     }
 
     void missingOrShortDrawnImagesReadAsNull()
     {
         QVERIFY(runtime::readDrawnImage(QStringLiteral(":/assets/no-such-image")).isNull());
         // The SVG is embedded compressed and is no drawn image.
-        QVERIFY(runtime::readDrawnImage(QStringLiteral(":/assets/tessel-circuit.svg")).isNull());
+        QVERIFY(runtime::readDrawnImage(QStringLiteral(":/assets/picturebox-test.svg")).isNull());
     }
 };
 

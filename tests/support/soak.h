@@ -98,4 +98,10 @@ std::vector<Action> shrink(const Program& program, std::vector<Action> actions);
 // the exit status.
 int run(const Program& program, const std::vector<std::vector<Action>>& regressions, int argc, char** argv);
 
+// What each soak's own source defines: the program it plays, with its solver as the
+// oracle, and the lists that once failed on it, kept so that they never fail again. The
+// one main, in soakmain.cpp, runs them.
+extern const Program kSoakProgram;
+extern const std::vector<std::vector<Action>> kSoakRegressions;
+
 } // namespace testsupport::soak

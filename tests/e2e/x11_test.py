@@ -1,0 +1,218 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End to end in a real X server: each program is started on its own Xvfb (no window
+manager) with Qt's ordinary X11 platform, and driven with X events the way a user would.
+
+    x11_test.py BUILD_DIR
+
+For each calculator of the build, with the checks of its e2e.json (see session.py), on a
+light desktop and under GTK's dark Adwaita theme (Qt's gtk3 platform theme): its window
+maps within a few seconds with the exact title; one press (text typed into the boxes, the
+button clicked) puts the expected text into the box, read back through the clipboard; a
+second press, by Return on the button reached with Tab, does the same; one failing press
+brings up the message box with its title; the box is white and the button shows its face
+with a dark caption on either theme; a close request ends the program with exit status 0.
+The window's WM_CLASS class is its launcher's StartupWMClass, so that a dock groups them,
+and its _NET_WM_ICON holds the icon at 32 and at 64 pixels. A window destroyed by another
+client (xdotool windowclose), also while a message box is open, ends the program with
+status 0 and no X error. With no display, or one that is not there, each program says so
+in one line and ends with status 1. Where the program shows an icon pointer, it is, as the
+X server shows it at Qt scale 1 and 2, 16 pixels across per unit of scale with its hot
+spot in the middle. Every process the test starts is ended by its own id, also when the
+test fails.
+"""
+
+import os
+import subprocess
+import time
+
+from Xlib import X
+
+from session import TIMEOUT, Failure, Session, main_of, run
+
+DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
+
+
+def centre(calculator, control):
+    """The middle of a control, in pixels from the client area's corner."""
+    left, top, width, height = calculator.checks["controls"][control]
+    return (left + width // 2) // 15, (top + height // 2) // 15
+
+
+def area(calculator, control):
+    """A control's area, in pixels from the client area's corner."""
+    return tuple(twips // 15 for twips in calculator.checks["controls"][control])
+
+
+def check_look(session, window, calculator):
+    """The box is white and the button shows its face colour with a dark caption."""
+    title, look = calculator.checks["title"], calculator.checks["look"]
+    box_pixels = session.pixels(window, *area(calculator, look["box"]))
+    white = sum(1 for p in box_pixels if p == (255, 255, 255))
+    if white < len(box_pixels) // 2:
+        raise Failure(f"{title}: the box is not white ({box_pixels[len(box_pixels) // 2]} in its middle)")
+    button_pixels = session.pixels(window, *area(calculator, look["button"]))
+    most = max(set(button_pixels), key=button_pixels.count)
+    if most != tuple(look["face"]):
+        raise Failure(f"{title}: the button's face is {most}, not {tuple(look['face'])}")
+    darkest = min(sum(p) for p in button_pixels)
+    if darkest > 3 * 80:
+        raise Failure(f"{title}: the caption is not dark (darkest pixel sums to {darkest})")
+
+
+def launcher_wm_class(calculator):
+    with open(calculator.launcher(), encoding="utf-8") as entry:
+        for line in entry:
+            if line.startswith("StartupWMClass="):
+                return line.strip().split("=", 1)[1]
+    return None
+
+
+def icon_sizes(session, window):
+    """The sizes of the icons in the window's _NET_WM_ICON: width, height, pixels, ..."""
+    prop = window.get_full_property(session.x.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+    values = list(prop.value) if prop else []
+    sizes = []
+    while len(values) >= 2:
+        width, height = values[0], values[1]
+        sizes.append((width, height))
+        values = values[2 + width * height:]
+    return sizes
+
+
+def check_window_properties(session, window, calculator):
+    title = calculator.checks["title"]
+    wm_class = window.get_wm_class()
+    wanted = launcher_wm_class(calculator)
+    if not wm_class or wm_class[1] != wanted:
+        raise Failure(f"{title}: WM_CLASS is {wm_class}, the launcher's StartupWMClass {wanted!r}")
+    sizes = icon_sizes(session, window)
+    if (32, 32) not in sizes or (64, 64) not in sizes:
+        raise Failure(f"{title}: _NET_WM_ICON holds {sizes}, not 32 and 64 pixels")
+    return wm_class[1], sizes
+
+
+def check_presses(calculator, theme):
+    checks = calculator.checks
+    title, press, failing = checks["title"], checks["press"], checks["failing_press"]
+    result_box = centre(calculator, press["box"])
+    session = Session(theme)
+    theme_name = "dark" if theme else "light"
+    try:
+        app = session.start([calculator.program], env=session.env)
+        window = session.wait_for_map(title)
+        session.run("xdotool", "windowfocus", "--sync", str(window.id))
+        wm_class, icons = check_window_properties(session, window, calculator)
+
+        for box, text in press["type"]:
+            session.type_into(window, centre(calculator, box), text)
+        session.click(window, *centre(calculator, press["button"]))
+        got = session.box_text(window, result_box)
+        if got != press["reads"]:
+            raise Failure(f"{title}: the box reads {got!r}, not {press['reads']!r}")
+        check_look(session, window, calculator)
+
+        # Again by the keyboard: the result box emptied, Tab to the button, Return.
+        session.type_into(window, result_box, "")
+        session.run("xdotool", "key", "--clearmodifiers", *(["Tab"] * press["tabs_from_box"]), "Return")
+        got = session.box_text(window, result_box)
+        if got != press["reads"]:
+            raise Failure(f"{title}: after Return on the button the box reads {got!r}, not {press['reads']!r}")
+
+        for box, text in failing["type"]:
+            session.type_into(window, centre(calculator, box), text)
+        session.click(window, *centre(calculator, failing["button"]))
+        error_box = session.wait_for_map(failing["box_title"])
+        session.run("xdotool", "windowfocus", "--sync", str(error_box.id), "key", "Return")
+
+        session.request_close(window)
+        try:
+            status = app.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{title}: still running {TIMEOUT} s after the close request")
+        if status != 0:
+            raise Failure(f"{title}: ended with status {status}")
+        print(f"PASS {title} ({theme_name}): mapped with WM_CLASS {wm_class!r} and icons {icons}, computed "
+              f"{press['reads']!r} by mouse and by Return, looked right, showed the box {failing['box_title']!r}, "
+              "closed with 0")
+    finally:
+        session.close()
+
+
+def check_pointer(calculator, scale):
+    """The icon pointer over the bare background at Qt scale `scale`."""
+    title, bare_spot = calculator.checks["title"], calculator.checks["icon_pointer"]["bare_spot"]
+    session = Session({"QT_SCALE_FACTOR": str(scale)})
+    try:
+        session.start([calculator.program], env=session.env)
+        window = session.wait_for_map(title)
+        sizes = icon_sizes(session, window)
+        if (64, 64) not in sizes:
+            raise Failure(f"{title} at scale {scale}: _NET_WM_ICON holds {sizes}, no 64 pixels")
+        deadline = time.monotonic() + TIMEOUT
+        wanted = (16 * scale, 16 * scale, 8 * scale, 8 * scale)
+        got = None
+        while time.monotonic() < deadline:
+            session.move_to(*(a + b * scale for a, b in zip(session.origin(window), bare_spot)))
+            got = session.pointer()
+            if got == wanted:
+                print(f"PASS {title} pointer at scale {scale}: {got[0]} x {got[1]}, hot spot {got[2]}, {got[3]}")
+                return
+            time.sleep(0.05)
+        raise Failure(f"{title} at scale {scale}: the pointer is {got}, not {wanted} (width, height, hot spot)")
+    finally:
+        session.close()
+
+
+def check_destroyed(calculator):
+    """Another client destroys the window, with no box open and with the error box open."""
+    title, failing = calculator.checks["title"], calculator.checks["failing_press"]
+    for with_box in (False, True):
+        session = Session()
+        try:
+            app = session.start([calculator.program], env=session.env, stderr=subprocess.PIPE, text=True)
+            window = session.wait_for_map(title)
+            if with_box:
+                session.click(window, *centre(calculator, failing["button"]))
+                session.wait_for_map(failing["box_title"])
+            session.run("xdotool", "windowclose", str(window.id))
+            try:
+                status = app.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                raise Failure(f"{title}: still running 5 s after its window was destroyed (box open: {with_box})")
+            errors = app.stderr.read()
+            if status != 0 or "XCB error" in errors:
+                raise Failure(f"{title}: ended with status {status} after its window was destroyed: {errors!r}")
+            print(f"PASS {title}: its window destroyed {'with a box open ' if with_box else ''}ended it with 0")
+        finally:
+            session.close()
+
+
+def check_no_display(calculator):
+    """With no display at all, and with one that is not there: one line, status 1."""
+    name = os.path.basename(calculator.program)
+    free = next(n for n in range(4000, 5000) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+    environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    for display in (None, f":{free}"):
+        env = dict(environment, **({"DISPLAY": display} if display else {}))
+        result = subprocess.run([calculator.program], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                text=True, timeout=TIMEOUT)
+        wanted = f"{name}: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n"
+        if result.returncode != 1 or result.stderr != wanted:
+            raise Failure(f"{name} with DISPLAY={display}: status {result.returncode}, said {result.stderr!r}")
+    print(f"PASS {name} without a display: status 1, {wanted.strip()!r}")
+
+
+def check(calculator):
+    for theme in (None, DARK):
+        check_presses(calculator, theme)
+    if "icon_pointer" in calculator.checks:
+        for scale in (1, 2):
+            check_pointer(calculator, scale)
+    check_destroyed(calculator)
+    check_no_display(calculator)
+
+
+if __name__ == "__main__":
+    run(main_of(check))
