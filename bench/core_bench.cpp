@@ -40,148 +40,82 @@ std::string toCharsFixed6(double x)
     return {buffer.data(), end};
 }
 
+// Each benchmark body runs one kind of work; BENCHMARK_CAPTURE gives it the service, the
+// calculation or the floor, so that a service and its floor are timed by the same loop.
+
+template <typename Read>
+void reading(benchmark::State& state, Read read, std::string_view text)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(read(text));
+}
+
+template <typename Write>
+void writing(benchmark::State& state, Write write, double x)
+{
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(write(x));
+    }
+}
+
+template <typename Calculate>
+void calculation(benchmark::State& state, Calculate calculate)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculate());
+}
+
 // ----- the number-text services
 
-void readStrict(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runtime::readStrict("3.19727891156463"));
-}
-
-void readLenient(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(runtime::readLenient("3.19727891156463 ohm"));
-}
-
-void readFloor(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(fromChars("3.19727891156463"));
-}
-
-void generalText(benchmark::State& state)
-{
-    double x = 3.1972789115646258;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(runtime::generalText(x));
-    }
-}
-
-void generalTextFloor(benchmark::State& state)
-{
-    double x = 3.1972789115646258;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(toCharsGeneral15(x));
-    }
-}
-
-void fixedText6(benchmark::State& state)
-{
-    double x = 2.877551020408163;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(runtime::fixedText6(x));
-    }
-}
-
-void fixedText6Floor(benchmark::State& state)
-{
-    double x = 2.877551020408163;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(x);
-        benchmark::DoNotOptimize(toCharsFixed6(x));
-    }
-}
-
-BENCHMARK(readStrict);
-BENCHMARK(readLenient);
-BENCHMARK(readFloor);
-BENCHMARK(generalText);
-BENCHMARK(generalTextFloor);
-BENCHMARK(fixedText6);
-BENCHMARK(fixedText6Floor);
+BENCHMARK_CAPTURE(reading, readStrict, runtime::readStrict, "3.19727891156463");
+BENCHMARK_CAPTURE(reading, readLenient, runtime::readLenient, "3.19727891156463 ohm");
+BENCHMARK_CAPTURE(reading, floor, fromChars, "3.19727891156463");
+BENCHMARK_CAPTURE(writing, generalText, runtime::generalText, 3.1972789115646258);
+BENCHMARK_CAPTURE(writing, generalTextFloor, toCharsGeneral15, 3.1972789115646258);
+BENCHMARK_CAPTURE(writing, fixedText6, runtime::fixedText6, 2.877551020408163);
+BENCHMARK_CAPTURE(writing, fixedText6Floor, toCharsFixed6, 2.877551020408163);
 
 // ----- the calculations on typical texts, each beside a floor that reads the same texts
 // as often with from_chars, does the same arithmetic and writes the result with to_chars.
 
-void tesselSolveRX(benchmark::State& state)
+BENCHMARK_CAPTURE(calculation, tesselSolveRX, [] { return tessel::ParallelSolver::solveRX("4.7", "10"); });
+BENCHMARK_CAPTURE(calculation, tesselFloor,
+    [] { return toCharsGeneral15(1 / (1 / fromChars("10") + 1 / fromChars("4.7"))); });
+BENCHMARK_CAPTURE(calculation, dravikSolveVout, [] { return dravik::DividerSolver::solveVout("9", "100", "47"); });
+BENCHMARK_CAPTURE(calculation, dravikSolveR1, [] { return dravik::DividerSolver::solveR1("12", "4", "10"); });
+// solveVout reads four times: R1 and R2 leniently, Vin and R2 strictly.
+BENCHMARK_CAPTURE(calculation, dravikFloor, [] {
+    const double sum = fromChars("47") + fromChars("100");
+    return toCharsFixed6(fromChars("47") * (fromChars("9") / sum));
+});
+
+// ----- a megabyte in a box: the range picks the text
+
+const std::array<std::string, 3> kMegabytes{
+    std::string(1 << 20, '7'),               // 0: a megabyte of digits
+    std::string(1 << 20, ' ') + "4.7",       // 1: a megabyte of blanks before a number
+    std::string(1 << 20, 'k'),               // 2: a megabyte of letters
+};
+
+template <typename Calculate>
+void megabyte(benchmark::State& state, Calculate calculate)
 {
+    const std::string& text = kMegabytes.at(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(tessel::ParallelSolver::solveRX("4.7", "10"));
+        benchmark::DoNotOptimize(calculate(text));
 }
 
-void tesselFloor(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(toCharsGeneral15(1 / (1 / fromChars("10") + 1 / fromChars("4.7"))));
-}
-
-void dravikSolveVout(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(dravik::DividerSolver::solveVout("9", "100", "47"));
-}
-
-void dravikSolveR1(benchmark::State& state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(dravik::DividerSolver::solveR1("12", "4", "10"));
-}
-
-void dravikFloor(benchmark::State& state)
-{
-    // solveVout reads four times: R1 and R2 leniently, Vin and R2 strictly.
-    for (auto _ : state) {
-        const double sum = fromChars("47") + fromChars("100");
-        benchmark::DoNotOptimize(toCharsFixed6(fromChars("47") * (fromChars("9") / sum)));
-    }
-}
-
-BENCHMARK(tesselSolveRX);
-BENCHMARK(tesselFloor);
-BENCHMARK(dravikSolveVout);
-BENCHMARK(dravikSolveR1);
-BENCHMARK(dravikFloor);
-
-// ----- a megabyte in a box
-
-const std::string kMegabyteOfDigits(1 << 20, '7');
-const std::string kMegabyteBeforeANumber = std::string(1 << 20, ' ') + "4.7";
-const std::string kMegabyteOfLetters(1 << 20, 'k');
-
-void tesselSolveRXMegabyte(benchmark::State& state)
-{
-    const std::string& text = state.range(0) == 0 ? kMegabyteOfDigits
-        : state.range(0) == 1                     ? kMegabyteBeforeANumber
-                                                  : kMegabyteOfLetters;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(tessel::ParallelSolver::solveRX(text, "10"));
-}
-
-void dravikSolveVinMegabyte(benchmark::State& state)
-{
-    const std::string& text = state.range(0) == 0 ? kMegabyteOfDigits
-        : state.range(0) == 1                     ? kMegabyteBeforeANumber
-                                                  : kMegabyteOfLetters;
-    // R1 is read leniently and Vout both ways, so the megabyte goes into both.
-    for (auto _ : state)
-        benchmark::DoNotOptimize(dravik::DividerSolver::solveVin(text, "10", text));
-}
-
-void megabyteFloor(benchmark::State& state)
-{
-    // from_chars over the digits: the least any reading of them can cost.
-    for (auto _ : state)
-        benchmark::DoNotOptimize(fromChars(kMegabyteOfDigits));
-}
-
-// 0: a megabyte of digits, 1: a megabyte of blanks before a number, 2: a megabyte of letters.
-BENCHMARK(tesselSolveRXMegabyte)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(dravikSolveVinMegabyte)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
-BENCHMARK(megabyteFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(megabyte, tesselSolveRX, [](const std::string& text) {
+    return tessel::ParallelSolver::solveRX(text, "10");
+})->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+// R1 is read leniently and Vout both ways, so the megabyte goes into both.
+BENCHMARK_CAPTURE(megabyte, dravikSolveVin, [](const std::string& text) {
+    return dravik::DividerSolver::solveVin(text, "10", text);
+})->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+// from_chars over the digits: the least any reading of them can cost.
+BENCHMARK_CAPTURE(megabyte, floor, [](const std::string& text) { return fromChars(text); })
+    ->Arg(0)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "tests/support/casename.h"
 #include "tests/support/pathologicaltexts.h"
 #include "tests/support/printers.h"
+#include "tests/support/solvercase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,36 +19,21 @@ namespace {
 using runtime::SolveOutcome;
 namespace DividerSolver = dravik::DividerSolver;
 
-using Operation = SolveOutcome (*)(std::string_view, std::string_view, std::string_view);
+using testsupport::failure;
+using testsupport::gives;
+using testsupport::warns;
 
-const std::optional<std::string> fails = std::nullopt;
-constexpr bool warns = true;
-
-struct DividerCase {
-    const char* name;
-    Operation operation;
-    // In the order of the operation's parameters: solveVin(vout, r2, r1),
-    // solveVout(vin, r1, r2), solveR1(vin, vout, r2), solveR2(vin, vout, r1).
-    const char* texts[3];
-    SolveOutcome expected;
-};
+// In the order of the operation's parameters: solveVin(vout, r2, r1), solveVout(vin, r1, r2),
+// solveR1(vin, vout, r2), solveR2(vin, vout, r1).
+using DividerCase
+    = testsupport::SolverCase<SolveOutcome (*)(std::string_view, std::string_view, std::string_view), 3>;
 
 class DividerCases : public testing::TestWithParam<DividerCase> {};
 
 TEST_P(DividerCases, GiveTheBoxTextWarningOrFailure)
 {
     const DividerCase& c = GetParam();
-    EXPECT_EQ(c.operation(c.texts[0], c.texts[1], c.texts[2]), c.expected);
-}
-
-SolveOutcome gives(const char* text, bool warning = false)
-{
-    return {.warning = warning, .text = text};
-}
-
-SolveOutcome failure(bool warning = false)
-{
-    return {.warning = warning, .text = fails};
+    EXPECT_EQ(c.outcome(), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(DividerSolver, DividerCases, testing::Values(

@@ -6,6 +6,7 @@
 #include "tests/support/casename.h"
 #include "tests/support/pathologicaltexts.h"
 #include "tests/support/printers.h"
+#include "tests/support/solvercase.h"
 
 #include <gtest/gtest.h>
 
@@ -18,52 +19,46 @@ namespace {
 using runtime::SolveOutcome;
 namespace ParallelSolver = tessel::ParallelSolver;
 
-const std::optional<std::string> fails = std::nullopt;
+using testsupport::failure;
+using testsupport::gives;
 
-struct SolverCase {
-    const char* name;
-    SolveOutcome (*operation)(std::string_view, std::string_view);
-    const char* first;
-    const char* second;
-    std::optional<std::string> text;
-};
+// In the order of the operation's parameters: solveR1(rx, r2), solveR2(rx, r1),
+// solveRX(r1, r2).
+using ParallelCase = testsupport::SolverCase<SolveOutcome (*)(std::string_view, std::string_view), 2>;
 
-class ParallelCases : public testing::TestWithParam<SolverCase> {};
+class ParallelCases : public testing::TestWithParam<ParallelCase> {};
 
 TEST_P(ParallelCases, GiveTheBoxTextOrFail)
 {
-    const SolverCase& c = GetParam();
-    EXPECT_EQ(c.operation(c.first, c.second), (SolveOutcome{.warning = false, .text = c.text}));
+    const ParallelCase& c = GetParam();
+    EXPECT_EQ(c.outcome(), c.expected);
 }
 
-// The operations take their texts in the order of their parameters: solveR1(rx, r2),
-// solveR2(rx, r1), solveRX(r1, r2).
 INSTANTIATE_TEST_SUITE_P(ParallelSolver, ParallelCases, testing::Values(
-    SolverCase{"EqualResistors", ParallelSolver::solveRX, "100", "100", "50"},
-    SolverCase{"ThreeAndSix", ParallelSolver::solveRX, "3", "6", "2"},
-    SolverCase{"TenAndTwentyTwo", ParallelSolver::solveRX, "10", "22", "6.875"},
-    SolverCase{"FifteenSignificantDigits", ParallelSolver::solveRX, "4.7", "10",
-        "3.19727891156463"},
-    SolverCase{"R1RoundsToThree", ParallelSolver::solveR1, "2", "6", "3"},
-    SolverCase{"R2RoundsToThree", ParallelSolver::solveR2, "2", "6", "3"},
-    SolverCase{"NegativeR1", ParallelSolver::solveR1, "100", "50", "-100"},
-    SolverCase{"R1BackFromRX", ParallelSolver::solveR1, "50", "100", "100"},
-    SolverCase{"NegativeInputsAccepted", ParallelSolver::solveRX, "-3", "-6", "-2"},
-    SolverCase{"FullWidthInput", ParallelSolver::solveRX, "\uFF11\uFF10\uFF10", "100", "50"},
-    SolverCase{"ExponentResult", ParallelSolver::solveRX, "2e15", "2e15", "1E+15"},
-    SolverCase{"RXEqualsR2", ParallelSolver::solveR1, "50", "50", fails},
-    SolverCase{"RXEqualsR1", ParallelSolver::solveR2, "50", "50", fails},
-    SolverCase{"OppositeResistors", ParallelSolver::solveRX, "5", "-5", fails},
-    SolverCase{"ZeroR1", ParallelSolver::solveRX, "0", "10", fails},
-    SolverCase{"ZeroR2", ParallelSolver::solveRX, "10", "0", fails},
-    SolverCase{"ZeroRX", ParallelSolver::solveR2, "0", "10", fails},
-    SolverCase{"EmptyBoxes", ParallelSolver::solveRX, "", "", fails},
-    SolverCase{"OneEmptyBox", ParallelSolver::solveR1, "10", "", fails},
-    SolverCase{"UnitSuffix", ParallelSolver::solveRX, "10k", "10", fails},
-    SolverCase{"OverflowThatComesBackToZero", ParallelSolver::solveRX, "1e-310", "5", fails},
-    SolverCase{"SumOfReciprocalsOverflows", ParallelSolver::solveRX, "1e-308", "1e-308", fails},
-    SolverCase{"TinyResistors", ParallelSolver::solveRX, "1e-300", "1e-300", "5E-301"},
-    SolverCase{"ReadingOverflows", ParallelSolver::solveRX, "1e400", "5", fails}),
+    ParallelCase{"EqualResistors", ParallelSolver::solveRX, {"100", "100"}, gives("50")},
+    ParallelCase{"ThreeAndSix", ParallelSolver::solveRX, {"3", "6"}, gives("2")},
+    ParallelCase{"TenAndTwentyTwo", ParallelSolver::solveRX, {"10", "22"}, gives("6.875")},
+    ParallelCase{"FifteenSignificantDigits", ParallelSolver::solveRX, {"4.7", "10"}, gives("3.19727891156463")},
+    ParallelCase{"R1RoundsToThree", ParallelSolver::solveR1, {"2", "6"}, gives("3")},
+    ParallelCase{"R2RoundsToThree", ParallelSolver::solveR2, {"2", "6"}, gives("3")},
+    ParallelCase{"NegativeR1", ParallelSolver::solveR1, {"100", "50"}, gives("-100")},
+    ParallelCase{"R1BackFromRX", ParallelSolver::solveR1, {"50", "100"}, gives("100")},
+    ParallelCase{"NegativeInputsAccepted", ParallelSolver::solveRX, {"-3", "-6"}, gives("-2")},
+    ParallelCase{"FullWidthInput", ParallelSolver::solveRX, {"\uFF11\uFF10\uFF10", "100"}, gives("50")},
+    ParallelCase{"ExponentResult", ParallelSolver::solveRX, {"2e15", "2e15"}, gives("1E+15")},
+    ParallelCase{"RXEqualsR2", ParallelSolver::solveR1, {"50", "50"}, failure()},
+    ParallelCase{"RXEqualsR1", ParallelSolver::solveR2, {"50", "50"}, failure()},
+    ParallelCase{"OppositeResistors", ParallelSolver::solveRX, {"5", "-5"}, failure()},
+    ParallelCase{"ZeroR1", ParallelSolver::solveRX, {"0", "10"}, failure()},
+    ParallelCase{"ZeroR2", ParallelSolver::solveRX, {"10", "0"}, failure()},
+    ParallelCase{"ZeroRX", ParallelSolver::solveR2, {"0", "10"}, failure()},
+    ParallelCase{"EmptyBoxes", ParallelSolver::solveRX, {"", ""}, failure()},
+    ParallelCase{"OneEmptyBox", ParallelSolver::solveR1, {"10", ""}, failure()},
+    ParallelCase{"UnitSuffix", ParallelSolver::solveRX, {"10k", "10"}, failure()},
+    ParallelCase{"OverflowThatComesBackToZero", ParallelSolver::solveRX, {"1e-310", "5"}, failure()},
+    ParallelCase{"SumOfReciprocalsOverflows", ParallelSolver::solveRX, {"1e-308", "1e-308"}, failure()},
+    ParallelCase{"TinyResistors", ParallelSolver::solveRX, {"1e-300", "1e-300"}, gives("5E-301")},
+    ParallelCase{"ReadingOverflows", ParallelSolver::solveRX, {"1e400", "5"}, failure()}),
     testsupport::CaseName{});
 
 // A pathological text in either box of any calculation gives what its short equivalent gives.
