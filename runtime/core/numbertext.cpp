@@ -136,7 +136,29 @@ inline Symbol symbolAt(std::string_view text, std::size_t pos)
     return {kAsciiSymbols[byte], 1};
 }
 
-// Walks the text a symbol at a time, each decoded once.
+constexpr bool isAsciiBlank(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80 && kAsciiSymbols[static_cast<unsigned char>(c)] == ' ';
+}
+
+// A run of digits: how many, and how many of them are the zeros before the first other one
+// (all of them, when every digit is 0).
+struct DigitRun {
+    std::size_t count = 0;
+    std::size_t leadingZeros = 0;
+
+    void add(char digit)
+    {
+        if (digit == '0' && leadingZeros == count)
+            ++leadingZeros;
+        ++count;
+    }
+};
+
+// Walks the text a symbol at a time, each decoded once. Runs of ASCII blanks and digits,
+// where a long text spends its time, are stepped over a byte at a time on copies of the
+// position: every byte is read through a char pointer, which may alias the members, so a
+// loop on the members themselves would store and reload them at every byte.
 class Scanner {
 public:
     explicit Scanner(std::string_view text, std::size_t pos = 0) : m_text(text), m_pos(pos) { load(); }
@@ -154,8 +176,34 @@ public:
 
     void skipBlanks()
     {
-        while (peek() == ' ')
-            advance();
+        while (peek() == ' ') {
+            const std::string_view text = m_text;
+            std::size_t pos = m_pos + m_current.length;
+            while (pos < text.size() && isAsciiBlank(text[pos]))
+                ++pos;
+            m_pos = pos;
+            load();
+        }
+    }
+
+    // Steps over the digits from here.
+    DigitRun digits()
+    {
+        DigitRun run;
+        while (isDigit()) {
+            if (m_current.length != 1) {
+                run.add(peek());
+                advance();
+                continue;
+            }
+            const std::string_view text = m_text;
+            std::size_t pos = m_pos;
+            for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+                run.add(text[pos]);
+            m_pos = pos;
+            load();
+        }
+        return run;
     }
 
 private:
@@ -207,22 +255,17 @@ Scan scanNumber(std::string_view text)
     if (plus)
         scan.begin = in.position(); // from_chars takes a minus but no plus
 
-    bool anyDigit = false;
-    bool significant = false;
-    long long magnitude = 0;
-    for (; in.isDigit(); in.advance()) {
-        anyDigit = true;
-        significant = significant || in.peek() != '0';
-        magnitude += significant ? 1 : 0;
-    }
+    const DigitRun whole = in.digits();
+    bool anyDigit = whole.count > 0;
+    bool significant = whole.leadingZeros < whole.count;
+    auto magnitude = static_cast<long long>(whole.count - whole.leadingZeros);
     if (in.peek() == '.') {
         in.advance();
-        for (; in.isDigit(); in.advance()) {
-            anyDigit = true;
-            if (!significant && in.peek() == '0')
-                --magnitude; // a zero between the point and the first significant digit
-            significant = significant || in.peek() != '0';
-        }
+        const DigitRun fraction = in.digits();
+        anyDigit = anyDigit || fraction.count > 0;
+        if (!significant) // the zeros between the point and the first significant digit
+            magnitude -= static_cast<long long>(fraction.leadingZeros);
+        significant = significant || fraction.leadingZeros < fraction.count;
     }
     if (!anyDigit)
         return scan; // no number here: "", "-", ".", "e5", "abc"
