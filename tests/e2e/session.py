@@ -115,8 +115,8 @@ class Session(Processes):
         super().__init__()
         self.runtime_dir = tempfile.TemporaryDirectory()
         read_end, write_end = os.pipe()
-        self.xvfb = self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                                "-nolisten", "tcp"], pass_fds=(write_end,))
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                   pass_fds=(write_end,))
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + TIMEOUT
