@@ -105,6 +105,7 @@ function(add_calculator program)
 
   add_library(${part}_window STATIC ${ARG_WINDOW})
   target_link_libraries(${part}_window PUBLIC ${part}_solver runtime_window PRIVATE project_warnings)
+  set_target_properties(${part}_window PROPERTIES AUTOMOC ON)
   string(REPLACE ".cpp" ".h" window_header ${ARG_WINDOW})
   expose_headers(${part}_window ${window_header})
   embed_picture(${part}_window ${PROJECT_SOURCE_DIR}/assets/${lower}-circuit.svg)

@@ -128,8 +128,8 @@ private slots:
 
     void keysPressAFocusedButtonAndNotABox()
     {
-        testsupport::checkKeysPressAFocusedButton(
-            m_form, {"key3", {"3", "5", "", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}});
+        CHECK_STEP(testsupport::checkKeysPressAFocusedButton(
+            m_form, {"key3", {"3", "5", "", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}}));
         testsupport::checkKeysPressAFocusedButton(m_form, {"key3", {"3", "5", "7", ""}, {"3", "5", "7", ""}, {kWarning, kError}});
     }
 

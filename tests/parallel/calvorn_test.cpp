@@ -130,7 +130,7 @@ private slots:
 
     void keysPressAFocusedButtonAndNotABox()
     {
-        testsupport::checkKeysPressAFocusedButton(m_form, {"Command3", {"3", "6", ""}, {"3", "6", "2"}, {}});
+        CHECK_STEP(testsupport::checkKeysPressAFocusedButton(m_form, {"Command3", {"3", "6", ""}, {"3", "6", "2"}, {}}));
         testsupport::checkKeysPressAFocusedButton(m_form, {"Command1", {"", "", ""}, {"", "", ""}, {kError}});
     }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <limits>
 
 namespace {
@@ -23,6 +24,12 @@ struct ArithmeticCase {
     // A formula over texts, as the calculations write them: read, compute, test.
     std::function<void(CheckedArithmetic&)> formula;
     bool fails;
+
+    // The formula is code, shown by the row's name.
+    friend void PrintTo(const ArithmeticCase& row, std::ostream* out)
+    {
+        *out << row.name << (row.fails ? ": fails" : ": passes");
+    }
 };
 
 class CheckedFormulas : public testing::TestWithParam<ArithmeticCase> {};

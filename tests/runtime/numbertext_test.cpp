@@ -7,12 +7,14 @@
 
 #include "tests/support/attempt.h"
 #include "tests/support/casename.h"
+#include "tests/support/printers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +32,12 @@ struct ReadingCase {
     std::string text;
     std::optional<double> strict;
     std::optional<double> lenient;
+
+    friend void PrintTo(const ReadingCase& row, std::ostream* out)
+    {
+        *out << row.name << ": " << testsupport::quoted(row.text) << ", strict " << testsupport::reading(row.strict)
+             << ", lenient " << testsupport::reading(row.lenient);
+    }
 };
 
 class Readings : public testing::TestWithParam<ReadingCase> {};
@@ -39,8 +47,8 @@ TEST_P(Readings, GiveTheValueOrFail)
     const ReadingCase& c = GetParam();
     const auto strict = attempt(runtime::readStrict, c.text);
     const auto lenient = attempt(runtime::readLenient, c.text);
-    EXPECT_EQ(strict, c.strict) << "strict reading of \"" << c.text << "\"";
-    EXPECT_EQ(lenient, c.lenient) << "lenient reading of \"" << c.text << "\"";
+    EXPECT_EQ(strict, c.strict) << "strict reading of " << testsupport::quoted(c.text);
+    EXPECT_EQ(lenient, c.lenient) << "lenient reading of " << testsupport::quoted(c.text);
 }
 
 const double kLeastSubnormal = std::numeric_limits<double>::denorm_min();
@@ -227,6 +235,12 @@ struct TextCase {
     double value;
     std::string general;
     std::string fixed6;
+
+    friend void PrintTo(const TextCase& row, std::ostream* out)
+    {
+        *out << row.name << ": " << testsupport::exact(row.value) << " gives " << testsupport::quoted(row.general)
+             << " and " << testsupport::quoted(row.fixed6);
+    }
 };
 
 class Texts : public testing::TestWithParam<TextCase> {};

@@ -8,7 +8,10 @@
 // with how it reads and a short text that reads the same way both ways. The readings' test checks the
 // readings; each solver's test checks that every calculation takes the text in any box
 // exactly as it takes the short one.
+#include "tests/support/printers.h"
+
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,12 @@ struct PathologicalCase {
     std::optional<double> strict;
     std::optional<double> lenient;
     const char* equivalent; // a short text that reads the same both ways
+
+    friend void PrintTo(const PathologicalCase& row, std::ostream* out)
+    {
+        *out << row.name << ": " << quoted(row.text) << ", strict " << reading(row.strict) << ", lenient "
+             << reading(row.lenient) << ", like " << quoted(row.equivalent);
+    }
 };
 
 inline std::string repeat(std::size_t count, char c)

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "runtime/core/solveoutcome.h"
+#include "tests/support/printers.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <ostream>
 #include <tuple>
 
 namespace testsupport {
@@ -25,6 +27,15 @@ struct SolverCase {
     runtime::SolveOutcome outcome() const
     {
         return std::apply([this](auto... text) { return operation(text...); }, texts);
+    }
+
+    friend void PrintTo(const SolverCase& row, std::ostream* out)
+    {
+        *out << row.name << ": texts";
+        for (const char* text : row.texts)
+            *out << ' ' << quoted(text);
+        *out << ", expected ";
+        runtime::PrintTo(row.expected, out);
     }
 };
 

@@ -18,6 +18,35 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+
+namespace runtime {
+
+namespace {
+
+QString described(const Message& message)
+{
+    const QString style = message.style == MessageStyle::Stop ? QStringLiteral("stop icon") : QStringLiteral("no icon");
+    const QString title = message.title.isEmpty() ? QStringLiteral("the program's title") : '"' + message.title + '"';
+    return QStringLiteral("{\"%1\", %2, title %3}").arg(message.prompt, style, title);
+}
+
+} // namespace
+
+char* toString(const Message& message)
+{
+    return qstrdup(described(message).toUtf8().constData());
+}
+
+char* toString(const std::vector<Message>& messages)
+{
+    QStringList each;
+    for (const Message& message : messages)
+        each << described(message);
+    return qstrdup(('[' + each.join(QStringLiteral(", ")) + ']').toUtf8().constData());
+}
+
+} // namespace runtime
 
 namespace testsupport {
 
@@ -193,7 +222,7 @@ void compareControl(QWidget& window, const ExpectedControl& expected)
         backgroundRole = QPalette::Button;
         foregroundRole = QPalette::ButtonText;
         if (expected.background.isValid())
-            compareButtonFace(*button, expected.background);
+            CHECK_STEP(compareButtonFace(*button, expected.background));
     } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
         QVERIFY(box->text().isEmpty());
         foregroundRole = QPalette::Text;
@@ -276,6 +305,28 @@ void checkLongTextKeptWhole(FormFixture& form, const QString& boxName, const QSt
     QCOMPARE(form.messages().shown(), press.shown);
 }
 
+namespace {
+
+QString shown(const QStringList& texts)
+{
+    return texts.isEmpty() ? QStringLiteral("[]") : "[\"" + texts.join(QStringLiteral("\", \"")) + "\"]";
+}
+
+QString shown(const std::vector<runtime::Message>& messages)
+{
+    const std::unique_ptr<char[]> text(runtime::toString(messages));
+    return QString::fromUtf8(text.get());
+}
+
+// What a check saw after `what`, beside what it wanted.
+template <typename Value>
+QString after(const char* what, const Value& got, const Value& wanted)
+{
+    return QStringLiteral("after %1: %2, expected %3").arg(QString::fromLatin1(what), shown(got), shown(wanted));
+}
+
+} // namespace
+
 void checkKeysPressAFocusedButton(FormFixture& form, const Press& press)
 {
     QVERIFY(press.after != press.before || !press.shown.empty());
@@ -294,8 +345,9 @@ void checkKeysPressAFocusedButton(FormFixture& form, const Press& press)
         QPushButton& button = form.button(press.button);
         button.setFocus();
         QTest::keyClick(&button, key.key, key.modifiers);
-        QVERIFY2(form.boxTexts() == press.after, key.name);
-        QVERIFY2(form.messages().shown() == press.shown, key.name);
+        QVERIFY2(form.boxTexts() == press.after, qPrintable(after(key.name, form.boxTexts(), press.after)));
+        QVERIFY2(form.messages().shown() == press.shown,
+            qPrintable(after(key.name, form.messages().shown(), press.shown)));
 
         // In a box the same key presses nothing: no button is the window's default.
         if (key.key == Qt::Key_Space)
@@ -303,10 +355,11 @@ void checkKeysPressAFocusedButton(FormFixture& form, const Press& press)
         form.setBoxes(press.before);
         form.messages().clear();
         QLineEdit* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY(box);
+        QVERIFY2(box, "the focus is not in a box after setting them");
         QTest::keyClick(box, key.key, key.modifiers);
-        QVERIFY2(form.boxTexts() == press.before, key.name);
-        QVERIFY2(form.messages().shown().empty(), key.name);
+        QVERIFY2(form.boxTexts() == press.before, qPrintable(after(key.name, form.boxTexts(), press.before)));
+        QVERIFY2(form.messages().shown().empty(),
+            qPrintable(after(key.name, form.messages().shown(), std::vector<runtime::Message>{})));
     }
 
     // With the real boxes: the Return that closes a box this press opened, released over
@@ -328,9 +381,7 @@ void checkUndoRestoresTheReplacedText(FormFixture& form, const Press& press, con
 {
     const qsizetype index = form.boxIndex(target);
     QVERIFY(press.before[index] != press.after[index]);
-    checkPress(form, press);
-    if (QTest::currentTestFailed())
-        return;
+    CHECK_STEP(checkPress(form, press));
     QLineEdit& box = form.box(target);
     box.setFocus();
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
@@ -411,9 +462,7 @@ void checkWindowIcon(QWidget& window)
 
 void checkLongResultShownFromItsStart(FormFixture& form, const Press& press, const QString& target)
 {
-    checkPress(form, press);
-    if (QTest::currentTestFailed())
-        return;
+    CHECK_STEP(checkPress(form, press));
     QLineEdit& box = form.box(target);
     QVERIFY2(!box.hasFocus(), "the box would show its text cursor");
     const QImage written = box.grab().toImage();
@@ -507,6 +556,7 @@ void checkFocusFramesScaleWithTheScreen(FormFixture& form, const QString& button
 void checkScreenReaderHearsTheForm(FormFixture& form, const Press& press, const QString& pictureName)
 {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form.window());
+    QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), form.window().windowTitle());
 
@@ -524,8 +574,9 @@ void checkScreenReaderHearsTheForm(FormFixture& form, const Press& press, const 
     QVERIFY(announcer->isHidden());
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(notification);
     QCOMPARE(notification->role(), QAccessible::Notification);
-    checkPress(form, press);
+    CHECK_STEP(checkPress(form, press));
     QPushButton& pressed = form.button(press.button);
     QCOMPARE(QApplication::focusWidget(), &pressed);
     QStringList written;
@@ -538,8 +589,10 @@ void checkScreenReaderHearsTheForm(FormFixture& form, const Press& press, const 
     // Every box, with the result in one of them: its text is one run, from its start to its end.
     for (const QString& name : form.boxNames()) {
         QLineEdit& box = form.box(name);
-        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();
-        QVERIFY(text);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY2(accessible, qPrintable(name));
+        QAccessibleTextInterface* text = accessible->textInterface();
+        QVERIFY2(text, qPrintable(name));
         QCOMPARE(text->text(0, text->characterCount()), box.text());
         for (int offset = 0; offset < text->characterCount(); ++offset) {
             int start = -1;

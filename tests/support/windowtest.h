@@ -195,5 +195,23 @@ void checkFocusFramesScaleWithTheScreen(FormFixture& form, const QString& button
 void checkScreenReaderHearsTheForm(FormFixture& form, const Press& press, const QString& pictureName);
 
 } // namespace testsupport
+
+namespace runtime {
+
+// How QCOMPARE shows a message, and a list of them, when they differ: by what they say.
+char* toString(const Message& message);
+char* toString(const std::vector<Message>& messages);
+
+} // namespace runtime
+
+// Runs a helper's checks and leaves the calling function at once if one of them failed: a
+// failed QCOMPARE inside a helper leaves only the helper.
+#define CHECK_STEP(...)                 \
+    do {                                \
+        __VA_ARGS__;                    \
+        if (QTest::currentTestFailed()) \
+            return;                     \
+    } while (false)
+
 Q_DECLARE_METATYPE(testsupport::ExpectedControl)
 Q_DECLARE_METATYPE(testsupport::Press)
