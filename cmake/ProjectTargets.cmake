@@ -35,13 +35,25 @@ endfunction()
 # and Qt sets the C library's locale from the environment when it starts.
 set(PROJECT_TEST_LOCALES "C" "de_DE.UTF-8" "zh_CN.UTF-8")
 
+# Sets <variable> to XDG_RUNTIME_DIR=<a folder of the build tree for <name>>, made now and
+# only the user's, as Qt wants it: without one, every Qt test leaves /tmp/runtime-<user>.
+#   test_runtime_dir(<variable> <name>)
+function(test_runtime_dir variable name)
+  set(folder ${PROJECT_BINARY_DIR}/test-runtime/${name})
+  file(MAKE_DIRECTORY ${folder})
+  file(CHMOD ${folder} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set(${variable} XDG_RUNTIME_DIR=${folder} PARENT_SCOPE)
+endfunction()
+
 # Registers a test executable once with the environment as it is and once per locale above
 # (C included, since the environment's own may be any), each with the label <label>, so
 # that `ctest -L <label>` picks that kind of test.
-# Extra arguments are NAME=VALUE pairs added to the test's environment.
+# Extra arguments are NAME=VALUE pairs added to the test's environment, which also has an
+# XDG_RUNTIME_DIR of the test's own.
 #   add_project_test(<target> <label> [NAME=VALUE...])
 function(add_project_test target label)
-  set(environment ${ARGN})
+  test_runtime_dir(runtime_dir ${target})
+  set(environment ${ARGN} ${runtime_dir})
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120 LABELS ${label})
   foreach(locale IN LISTS PROJECT_TEST_LOCALES)

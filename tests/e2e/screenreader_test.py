@@ -16,17 +16,16 @@ button, that back in its box the result is spoken whole, that the picture's name
 when it gets the focus, and that the message boxes are read with their texts, each time
 they are shown. No result is ever spoken without its last character. Orca runs with its own
 HOME; its check for other Orcas of the same user is off inside it, so a person's own screen
-reader is never touched.
+reader is never touched. Everything the test starts, the buses and speech-dispatcher
+included, ends with it and leaves nothing behind, also when Orca or a bus cannot start.
 """
 
 import os
 import re
-import signal
 import subprocess
-import tempfile
 import time
 
-from session import Failure, Session, main_of, run
+from session import Failure, Session, main_of, run, wait_for_line
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 15  # seconds for Orca to say something; generous, only to catch a hang
@@ -34,13 +33,12 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{[^{}]*\})?$")
 
 
 class Listener:
-    """Orca and what it needs, on a session's X server; `said` waits for its words."""
+    """Orca and what it needs, on a session's X server and among its processes, so that they
+    all end with it however the test ends; `said` waits for its words."""
 
     def __init__(self, session):
         self.session = session
-        self.home = tempfile.TemporaryDirectory()
-        home = self.home.name
-        self.groups = []
+        home = session.folder("home")
         env = dict(session.env, HOME=home, XDG_CONFIG_HOME=f"{home}/.config", XDG_DATA_HOME=f"{home}/.local/share",
                    XDG_CACHE_HOME=f"{home}/.cache", LANG="C.UTF-8", LC_ALL="C.UTF-8")
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
@@ -54,25 +52,30 @@ class Listener:
         with open(f"{home}/.libao", "w") as ao:
             ao.write("default_driver=null\n")
 
-        bus = self.start(["dbus-daemon", "--session", "--nofork", "--print-address"], env, stdout=subprocess.PIPE)
-        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        # The session bus's socket in the scratch folder, not in /tmp as its default has it.
+        bus = session.start(["dbus-daemon", "--session", "--nofork", "--print-address",
+                             f"--address=unix:dir={session.folder('bus')}"], env=env, stdout=subprocess.PIPE)
+        env["DBUS_SESSION_BUS_ADDRESS"] = wait_for_line(bus.stdout.fileno(), "dbus-daemon")
         self.env = env
-        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env)
-        self.start(["openbox", "--sm-disable"], env, stderr=subprocess.DEVNULL)
+        session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
+        session.start(["openbox", "--sm-disable"], env=env, stderr=subprocess.DEVNULL)
+        # speech-dispatcher in the foreground, where Orca would spawn one that leaves the session.
+        speech = session.start(["speech-dispatcher", "--run-single", "--timeout", "0"], env=env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        speech_socket = os.path.join(env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        deadline = time.monotonic() + TIMEOUT
+        while not os.path.exists(speech_socket):
+            if speech.poll() is not None or time.monotonic() > deadline:
+                raise Failure(f"speech-dispatcher did not start (status {speech.poll()})")
+            time.sleep(0.05)
         self.log_path = f"{home}/speech.log"
         open(self.log_path, "w").close()
         self.heard = 0  # lines of speech already looked at
-        self.orca_output = open(f"{home}/orca.out", "w")
-        self.start(["/usr/bin/python3", os.path.join(HERE, "orca_wrapper.py"), self.log_path], env,
-                   stdout=self.orca_output, stderr=subprocess.STDOUT)
+        self.orca_output = f"{home}/orca.out"
+        with open(self.orca_output, "w") as output:
+            self.orca = session.start(["/usr/bin/python3", "-B", os.path.join(HERE, "orca_wrapper.py"), self.log_path],
+                                      env=env, stdout=output, stderr=subprocess.STDOUT)
         self.said("Screen reader on.")
-
-    def start(self, command, env, **options):
-        # A process group of its own, so that what it starts in turn (the buses' services,
-        # Orca's speech-dispatcher) ends with it.
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, env=env, start_new_session=True, **options)
-        self.groups.append(process)
-        return process
 
     def speech(self):
         """Everything Orca has said, an utterance a line: `SPEECH OUTPUT: 'words' {voice}`."""
@@ -88,6 +91,10 @@ class Listener:
                 if words in spoken[index]:
                     self.heard = index + 1
                     return spoken[index]
+            if self.orca.poll() is not None:
+                with open(self.orca_output, encoding="utf-8", errors="replace") as output:
+                    last = output.read().strip().splitlines()[-5:]
+                raise Failure(f"Orca ended with status {self.orca.returncode} before saying {words!r}: {last}")
             if time.monotonic() > deadline:
                 recent = spoken[self.heard:][-12:]
                 raise Failure(f"Orca did not say {words!r} within {within} s; it said {recent}")
@@ -104,24 +111,6 @@ class Listener:
     def type(self, text):
         for character in text:
             self.key(character, f"{character} ")
-
-    def close(self):
-        for process in reversed(self.groups):
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            process.wait()
-        # speech-dispatcher, spawned by Orca, leaves its own session.
-        pid_file = os.path.join(self.session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid",
-                                "speech-dispatcher.pid")
-        try:
-            with open(pid_file) as pid:
-                os.kill(int(pid.read()), signal.SIGKILL)
-        except (OSError, ValueError):
-            pass
-        self.orca_output.close()
-        self.home.cleanup()
 
 
 def dismiss(session, listener, back_to):
@@ -153,9 +142,7 @@ def drive(session, listener, steps):
 def check(calculator):
     checks = calculator.checks
     title, reading = checks["title"], checks["screen_reader"]
-    session = Session()
-    listener = None
-    try:
+    with Session() as session:
         listener = Listener(session)
         app = session.start([calculator.program], env=dict(listener.env))
         listener.said(f"{title} frame")
@@ -177,10 +164,6 @@ def check(calculator):
         except subprocess.TimeoutExpired:
             raise Failure(f"{title}: still running {TIMEOUT} s after the close request")
         print(f"PASS {calculator.name} with Orca: {heard}")
-    finally:
-        if listener:
-            listener.close()
-        session.close()
 
 
 if __name__ == "__main__":

@@ -27,6 +27,8 @@ from tests/<part>/e2e.json beside that program's other tests:
 import csv
 import json
 import os
+import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -79,72 +81,129 @@ def main_of(check):
     return main
 
 
-def run(main):
-    """Runs an end-to-end test's main: a Failure is reported and ends it with status 1.
-    Stopped from outside, it still ends every process it started, by the finally clauses."""
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+def run(main, within=240):
+    """Runs an end-to-end test's main: a Failure is reported and ends it with status 1. The
+    test has `within` seconds, well inside ctest's timeout, whose SIGKILL no cleanup would
+    survive. Stopped by its deadline, SIGTERM or SIGINT, it still ends every process it
+    started and removes its scratch folder, by the `with` blocks it is in."""
+    def stop(signum, _frame):
+        raise Failure(f"did not finish within {within} s" if signum == signal.SIGALRM else f"stopped by signal {signum}")
+    for signum in (signal.SIGTERM, signal.SIGALRM):
+        signal.signal(signum, stop)
+    signal.alarm(within)
     try:
         main()
-    except Failure as failure:
-        print(f"FAIL {failure}", file=sys.stderr)
+    except (Failure, KeyboardInterrupt) as failure:
+        print(f"FAIL {failure or 'interrupted'}", file=sys.stderr)
         sys.exit(1)
+    finally:
+        signal.alarm(0)
+
+
+def wait_for_line(stream, what, within=TIMEOUT):
+    """The first line `stream` (a pipe's read end, as a file descriptor) gives within `within`
+    seconds; os.read alone would wait for ever on a process that never writes."""
+    data = b""
+    deadline = time.monotonic() + within
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([stream], [], [], left)[0]:
+            raise Failure(f"{what} did not start within {within} s")
+        chunk = os.read(stream, 256)
+        if not chunk:
+            raise Failure(f"{what} exited at start")
+        data += chunk
+    return data.decode().strip()
 
 
 class Processes:
-    """Processes a test starts, each ended by its own id when the test ends."""
+    """The processes a test starts, each in a session of its own, and a scratch folder for
+    their sockets and files. Used as a context manager: on leaving it, by any path, every
+    process is asked to end (SIGTERM, so that Xvfb and the buses remove their sockets and
+    locks), then its whole session is killed, so that nothing it started in turn outlives it;
+    then the folder goes."""
+
+    GRACE = 5  # seconds for the processes to end on SIGTERM
 
     def __init__(self):
         self.processes = []
+        self.cleanups = []
+        self.scratch = tempfile.mkdtemp(prefix="e2e-")
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+    def folder(self, name):
+        """A folder of the scratch folder, only the user's, as XDG_RUNTIME_DIR must be."""
+        path = os.path.join(self.scratch, name)
+        os.makedirs(path, mode=0o700, exist_ok=True)
+        return path
 
     def start(self, command, **options):
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, **options)
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, start_new_session=True, **options)
         self.processes.append(process)
         return process
 
     def close(self):
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.kill()
+            signal_group(process, signal.SIGTERM)
+        deadline = time.monotonic() + self.GRACE
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=max(0.0, deadline - time.monotonic()))
+            except subprocess.TimeoutExpired:
+                pass
+            signal_group(process, signal.SIGKILL)  # what it started, and itself if still there
             process.wait()
+        self.processes = []
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def signal_group(process, signum):
+    try:
+        os.killpg(process.pid, signum)
+    except (ProcessLookupError, PermissionError):
+        pass
 
 
 class Session(Processes):
-    """A private X server and the processes started on it."""
+    """A private X server and the processes started on it, as a context manager."""
 
     def __init__(self, extra_env=None):
         super().__init__()
-        self.runtime_dir = tempfile.TemporaryDirectory()
-        read_end, write_end = os.pipe()
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                   pass_fds=(write_end,))
-        os.close(write_end)
-        number = b""
-        deadline = time.monotonic() + TIMEOUT
-        while not number.endswith(b"\n"):
-            if time.monotonic() > deadline:
-                raise Failure("Xvfb did not start")
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                raise Failure("Xvfb exited at start")
-            number += chunk
-        os.close(read_end)
-        self.name = ":" + number.decode().strip()
-        self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb",
-                        XDG_RUNTIME_DIR=self.runtime_dir.name, **(extra_env or {}))
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.x = xdisplay.Display(self.name)
-        self.root = self.x.screen().root
-        self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        try:
+            read_end, write_end = os.pipe()
+            self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                       pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            try:
+                self.name = ":" + wait_for_line(read_end, "Xvfb")
+            finally:
+                os.close(read_end)
+            self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.folder("runtime"),
+                            TMPDIR=self.folder("tmp"), **(extra_env or {}))
+            self.env.pop("WAYLAND_DISPLAY", None)
+            self.x = xdisplay.Display(self.name)
+            self.root = self.x.screen().root
+            self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+        except BaseException:
+            self.close()
+            raise
+
+    def close(self):
+        if getattr(self, "x", None):
+            self.x.close()
+            self.x = None
+        super().close()
 
     def run(self, *command):
         result = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
         if result.returncode != 0:
             raise Failure(f"{' '.join(command)}: {result.stderr.strip()}")
         return result.stdout
-
-    def close(self):
-        super().close()
-        self.runtime_dir.cleanup()
 
     def title(self, window):
         name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"), self.x.intern_atom("UTF8_STRING"))

@@ -4,8 +4,8 @@
 """Each program comes up natively on Wayland: started with QT_QPA_PLATFORM=wayland on its
 own headless Weston compositor, it asks for a top-level window with the exact title of its
 e2e.json and its application id (seen in the client's protocol log, WAYLAND_DEBUG=client),
-and is still running a second later. Every process the test starts is ended by its own id,
-also when the test fails.
+and is still running a second later. Every process the test starts is ended, and its
+scratch folder removed, however the test ends.
 
     wayland_test.py BUILD_DIR
 """
@@ -13,7 +13,6 @@ also when the test fails.
 import os
 import queue
 import subprocess
-import tempfile
 import threading
 import time
 
@@ -29,17 +28,15 @@ def lines_of(stream, into):
 
 def check(calculator):
     title = calculator.checks["title"]
-    runtime_dir = tempfile.TemporaryDirectory()
-    os.chmod(runtime_dir.name, 0o700)
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir.name)
-    env.pop("DISPLAY", None)
-    socket = "wayland-e2e"
-    processes = Processes()
-    try:
+    with Processes() as processes:
+        runtime_dir = processes.folder("runtime")
+        env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir, TMPDIR=processes.folder("tmp"))
+        env.pop("DISPLAY", None)
+        socket = "wayland-e2e"
         weston = processes.start(["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0"],
                                  env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + TIMEOUT
-        while not os.path.exists(os.path.join(runtime_dir.name, socket)):
+        while not os.path.exists(os.path.join(runtime_dir, socket)):
             if weston.poll() is not None or time.monotonic() > deadline:
                 raise Failure("weston did not start")
             time.sleep(0.05)
@@ -67,9 +64,6 @@ def check(calculator):
         if app.poll() is not None:
             raise Failure(f"{title}: ended with status {app.returncode} after asking for its window")
         print(f"PASS {title} on Wayland: asked for its window as {calculator.id} and stayed up")
-    finally:
-        processes.close()
-        runtime_dir.cleanup()
 
 
 if __name__ == "__main__":

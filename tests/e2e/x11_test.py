@@ -19,8 +19,8 @@ client (xdotool windowclose), also while a message box is open, ends the program
 status 0 and no X error. With no display, or one that is not there, each program says so
 in one line and ends with status 1. Where the program shows an icon pointer, it is, as the
 X server shows it at Qt scale 1 and 2, 16 pixels across per unit of scale with its hot
-spot in the middle. Every process the test starts is ended by its own id, also when the
-test fails.
+spot in the middle. Every process the test starts is ended, and its scratch folder removed,
+however the test ends.
 """
 
 import os
@@ -97,9 +97,8 @@ def check_presses(calculator, theme):
     checks = calculator.checks
     title, press, failing = checks["title"], checks["press"], checks["failing_press"]
     result_box = centre(calculator, press["box"])
-    session = Session(theme)
     theme_name = "dark" if theme else "light"
-    try:
+    with Session(theme) as session:
         app = session.start([calculator.program], env=session.env)
         window = session.wait_for_map(title)
         session.run("xdotool", "windowfocus", "--sync", str(window.id))
@@ -136,15 +135,12 @@ def check_presses(calculator, theme):
         print(f"PASS {title} ({theme_name}): mapped with WM_CLASS {wm_class!r} and icons {icons}, computed "
               f"{press['reads']!r} by mouse and by Return, looked right, showed the box {failing['box_title']!r}, "
               "closed with 0")
-    finally:
-        session.close()
 
 
 def check_pointer(calculator, scale):
     """The icon pointer over the bare background at Qt scale `scale`."""
     title, bare_spot = calculator.checks["title"], calculator.checks["icon_pointer"]["bare_spot"]
-    session = Session({"QT_SCALE_FACTOR": str(scale)})
-    try:
+    with Session({"QT_SCALE_FACTOR": str(scale)}) as session:
         session.start([calculator.program], env=session.env)
         window = session.wait_for_map(title)
         sizes = icon_sizes(session, window)
@@ -161,16 +157,13 @@ def check_pointer(calculator, scale):
                 return
             time.sleep(0.05)
         raise Failure(f"{title} at scale {scale}: the pointer is {got}, not {wanted} (width, height, hot spot)")
-    finally:
-        session.close()
 
 
 def check_destroyed(calculator):
     """Another client destroys the window, with no box open and with the error box open."""
     title, failing = calculator.checks["title"], calculator.checks["failing_press"]
     for with_box in (False, True):
-        session = Session()
-        try:
+        with Session() as session:
             app = session.start([calculator.program], env=session.env, stderr=subprocess.PIPE, text=True)
             window = session.wait_for_map(title)
             if with_box:
@@ -185,8 +178,6 @@ def check_destroyed(calculator):
             if status != 0 or "XCB error" in errors:
                 raise Failure(f"{title}: ended with status {status} after its window was destroyed: {errors!r}")
             print(f"PASS {title}: its window destroyed {'with a box open ' if with_box else ''}ended it with 0")
-        finally:
-            session.close()
 
 
 def check_no_display(calculator):

@@ -8,7 +8,9 @@
 # failing on any error or warning. Last, it builds the package again from a copy of the
 # tree in another folder, with the same SOURCE_DATE_EPOCH (as Debian's builders set it; the
 # last commit's time when unset), and the two packages must be the same bit for bit.
-#   distribution_test.sh [BUILD_DIR]      (default build/distribution, emptied first)
+#   distribution_test.sh [BUILD_DIR]      (default build/distribution)
+# BUILD_DIR is emptied first only when this test made it, as its marker file shows, or it is
+# empty: any other folder is left as it is, and the test stops.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${1:-build/distribution}
@@ -20,9 +22,17 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 
-rm -rf "$build"
+marker=.made-by-distribution-test
+if [ -e "$build" ]; then
+  [ -f "$build/$marker" ] || [ -z "$(ls -A "$build")" ] \
+    || fail "$build was not made by this test and is not empty: it is left as it is"
+  rm -rf "$build"
+fi
 mkdir -p "$build"
+touch "$build/$marker"
 build=$(cd "$build" && pwd)
+# lintian's scratch files (mldbm-elf-*) in the build, not in /tmp.
+mkdir -p "$build/tmp"
 cmake -S . -B "$build" >/dev/null
 grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$build/CMakeCache.txt" || fail "the default generator is not Unix Makefiles"
 jobs=$(nproc)
@@ -35,7 +45,7 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 deb=$(ls "$build"/package/*.deb)
 
 # lintian: no error and no warning (information and pedantic notes pass).
-report=$(lintian --fail-on none "$deb" 2>&1 | grep -v '^running with root privileges' || true)
+report=$(TMPDIR=$build/tmp lintian --fail-on none "$deb" 2>&1 | grep -v '^running with root privileges' || true)
 if grep -qE '^[EW]: ' <<<"$report"; then
   echo "$report" >&2
   fail "lintian found errors or warnings in $(basename "$deb")"
@@ -44,7 +54,11 @@ fi
 # hardening-check, without control-flow protection, which Debian 12's C start-up files
 # cannot give. Its fortify line says "no" also when fortification is on and the compiler
 # has proved every copy in bounds, so that no checked call is left to find; that line is
-# taken as a pass when every object of the build was compiled with _FORTIFY_SOURCE.
+# taken as a pass when every object of the build was compiled with _FORTIFY_SOURCE. Its
+# stack clash line says "unknown, no -fstack-clash-protection instructions found": it looks
+# for the probes that the flag adds only to a function whose frame is larger than a page
+# or of variable size, and the programs have none. That line is not a "no", so it passes,
+# and every object must have been compiled with the flag.
 for program in $(cut -f4 "$build/calculators.tsv"); do
   program=$stage/usr/bin/$(basename "$program")
   result=$(hardening-check --nocfprotection "$program" || true)
@@ -53,8 +67,10 @@ for program in $(cut -f4 "$build/calculators.tsv"); do
     | grep -v 'Fortify Source functions: no, only unprotected functions found!' || true)
   [ -z "$others" ] || fail "hardening-check: $others"
 done
-unfortified=$(grep -L -- '-D_FORTIFY_SOURCE=2' $(find "$build" -name flags.make -path '*/CMakeFiles/*') || true)
-[ -z "$unfortified" ] || fail "compiled without _FORTIFY_SOURCE: $unfortified"
+for flag in -D_FORTIFY_SOURCE=2 -fstack-clash-protection; do
+  without=$(find "$build" -name flags.make -path '*/CMakeFiles/*' -exec grep -L -- "$flag" {} + || true)
+  [ -z "$without" ] || fail "compiled without $flag: $without"
+done
 
 # Again, from the same files in another folder: the same package, bit for bit.
 again=$build/again
