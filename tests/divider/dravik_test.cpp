@@ -133,9 +133,9 @@ private slots:
         testsupport::checkKeysPressAFocusedButton(m_form, {"key3", {"3", "5", "7", ""}, {"3", "5", "7", ""}, {kWarning, kError}});
     }
 
-    void undoRestoresTheTextAResultReplaced()
+    void undoRestoresTheTypedText()
     {
-        testsupport::checkUndoRestoresTheReplacedText(
+        testsupport::checkUndoRestoresTheTypedText(
             m_form, {"key2", {"12", "typed", "20", "10"}, {"12", "4.000000", "20", "10"}, {}}, "vout");
     }
 

@@ -134,9 +134,11 @@ private slots:
         testsupport::checkKeysPressAFocusedButton(m_form, {"Command1", {"", "", ""}, {"", "", ""}, {kError}});
     }
 
-    void undoRestoresTheTextAResultReplaced()
+    void undoRestoresTheTypedText()
     {
-        testsupport::checkUndoRestoresTheReplacedText(m_form, {"Command3", {"3", "6", "typed"}, {"3", "6", "2"}, {}}, "rx");
+        CHECK_STEP(testsupport::checkUndoRestoresTheTypedText(
+            m_form, {"Command3", {"3", "6", "typed"}, {"3", "6", "2"}, {}}, "rx"));
+        testsupport::checkUndoRestoresTheTypedText(m_form, {"Command3", {"3", "6", ""}, {"3", "6", "2"}, {}}, "rx");
     }
 
     void manyResultsLeaveTheUndoHistoryOneStepDeep()
@@ -148,7 +150,7 @@ private slots:
         QLineEdit& rx = m_form.box("rx");
         QCOMPARE(rx.text(), QStringLiteral("2"));
         rx.undo();
-        QCOMPARE(rx.text(), QStringLiteral("2")); // the text the last result replaced
+        QCOMPARE(rx.text(), QStringLiteral("typed")); // what was there before the first result
         QVERIFY(!rx.isUndoAvailable());
     }
 

@@ -377,20 +377,31 @@ void checkKeysPressAFocusedButton(FormFixture& form, const Press& press)
     QVERIFY(QTest::qWaitForWindowActive(&form.window()));
 }
 
-void checkUndoRestoresTheReplacedText(FormFixture& form, const Press& press, const QString& target)
+void checkUndoRestoresTheTypedText(FormFixture& form, const Press& press, const QString& target)
 {
     const qsizetype index = form.boxIndex(target);
     QVERIFY(press.before[index] != press.after[index]);
-    CHECK_STEP(checkPress(form, press));
-    QLineEdit& box = form.box(target);
-    box.setFocus();
-    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(box.text(), press.before[index]);
-    // One step: the typing before the result is not undone with it.
-    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(box.text(), press.before[index]);
-    QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(box.text(), press.after[index]);
+    const QString& typed = press.before[index];
+    const QString& result = press.after[index];
+    for (const int presses : {1, 2, 3}) {
+        const QByteArray what = QByteArray::number(presses) + " presses";
+        CHECK_STEP(checkPress(form, press));
+        for (int again = 1; again < presses; ++again)
+            click(form.button(press.button));
+        QLineEdit& box = form.box(target);
+        QCOMPARE(box.text(), result);
+        box.setFocus();
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(box.text() == typed, what + ": Ctrl+Z gave \"" + box.text().toUtf8() + "\", not the typed text");
+        // One step: the typing before the results is not undone with them.
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(box.text() == typed, what + ": a second Ctrl+Z gave \"" + box.text().toUtf8() + "\"");
+        QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY2(box.text() == result, what + ": Ctrl+Y gave \"" + box.text().toUtf8() + "\", not the result");
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(box.text() == result, what + ": Ctrl+Shift+Z gave \"" + box.text().toUtf8() + "\", not the result");
+    }
 }
 
 void checkLookUnderADarkPalette(FormFixture& form, const QStringList& texts)

@@ -164,9 +164,10 @@ void checkLongTextKeptWhole(FormFixture& form, const QString& box, const QString
 // press nothing. `press` must show at least one message or change a box.
 void checkKeysPressAFocusedButton(FormFixture& form, const Press& press);
 
-// After a press writes a result, Ctrl+Z in its box brings back the text it replaced, and
-// a second Ctrl+Z goes no further.
-void checkUndoRestoresTheReplacedText(FormFixture& form, const Press& press, const QString& target);
+// After one, two or three presses write a result, one Ctrl+Z in its box brings back the
+// text typed there before the first of them, a second goes no further, and Ctrl+Y or
+// Ctrl+Shift+Z gives the result again.
+void checkUndoRestoresTheTypedText(FormFixture& form, const Press& press, const QString& target);
 
 // With `texts` in its boxes, a window made under a dark application palette looks just as
 // one made under a light palette: boxes, captions, picture box and all.
