@@ -32,9 +32,26 @@ QMessageBox* shownBefore(QWidget& owner, const Message& message)
     return nullptr;
 }
 
+// Qt centres a dialog over its owner, in its show event, by placing its frame. A new box's
+// frame is not known yet, so its client area goes where the frame was to go; a box shown
+// again knows its frame and would open that frame's border and title bar lower and to the
+// right. Each showing therefore puts the client area where Qt placed the frame, before the
+// box is mapped (Qt sends the show event first): where a new box opens, every time.
+class PlacedAsANewBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        setGeometry(QRect(pos(), size()));
+    }
+};
+
 std::unique_ptr<QMessageBox> makeBox(QWidget* owner, const Message& message)
 {
-    auto box = std::make_unique<QMessageBox>(owner);
+    std::unique_ptr<QMessageBox> box = std::make_unique<PlacedAsANewBox>(owner);
     box->setText(message.prompt);
     box->setWindowTitle(titleOf(message));
     box->setIcon(iconOf(message));

@@ -58,7 +58,7 @@ class Listener:
         env["DBUS_SESSION_BUS_ADDRESS"] = wait_for_line(bus.stdout.fileno(), "dbus-daemon")
         self.env = env
         session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
-        session.start(["openbox", "--sm-disable"], env=env, stderr=subprocess.DEVNULL)
+        session.start_window_manager(env)
         # speech-dispatcher in the foreground, where Orca would spawn one that leaves the session.
         speech = session.start(["speech-dispatcher", "--run-single", "--timeout", "0"], env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

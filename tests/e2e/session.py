@@ -36,6 +36,7 @@ import tempfile
 import time
 from dataclasses import dataclass
 
+import Xlib.error
 from Xlib import X, display as xdisplay, protocol
 
 TIMEOUT = 10  # seconds; generous, only to catch a hang
@@ -222,6 +223,44 @@ class Session(Processes):
                     return child
             time.sleep(0.02)
         raise Failure(f"no window titled {title!r} mapped within {TIMEOUT} s")
+
+    def start_window_manager(self, env=None):
+        """Openbox on the X server, once it manages windows (it has set its check window):
+        a program started before it would not be shown."""
+        self.start(["openbox", "--sm-disable"], env=env or self.env, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        deadline = time.monotonic() + TIMEOUT
+        while self.root.get_full_property(check, X.AnyPropertyType) is None:
+            if time.monotonic() > deadline:
+                raise Failure(f"openbox did not start within {TIMEOUT} s")
+            time.sleep(0.05)
+
+    def managed_window(self, title, besides=None):
+        """The viewable client window titled `title` (but `besides`), found where a window
+        manager has put it, in a frame of its own."""
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=self.env,
+                                   capture_output=True, text=True, timeout=TIMEOUT).stdout.split()
+            found = [int(id) for id in found if not besides or int(id) != besides.id]
+            if found:
+                return self.x.create_resource_object("window", found[-1])
+            time.sleep(0.05)
+        raise Failure(f"no window titled {title!r} shown within {TIMEOUT} s")
+
+    def wait_for_unmap(self, window):
+        """Waits until `window` is no longer shown: unmapped, or destroyed."""
+        deadline = time.monotonic() + TIMEOUT
+        while True:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    return
+            except Xlib.error.BadWindow:
+                return
+            if time.monotonic() > deadline:
+                raise Failure(f"window {window.id:#x} still shown {TIMEOUT} s after it was closed")
+            time.sleep(0.05)
 
     def request_close(self, window):
         protocols = self.x.intern_atom("WM_PROTOCOLS")

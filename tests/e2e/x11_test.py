@@ -16,7 +16,8 @@ with a dark caption on either theme; a close request ends the program with exit 
 The window's WM_CLASS class is its launcher's StartupWMClass, so that a dock groups them,
 and its _NET_WM_ICON holds the icon at 32 and at 64 pixels. A window destroyed by another
 client (xdotool windowclose), also while a message box is open, ends the program with
-status 0 and no X error. With no display, or one that is not there, each program says so
+status 0 and no X error. Under a window manager, a message box opens at the same place
+each time it is shown. With no display, or one that is not there, each program says so
 in one line and ends with status 1. Where the program shows an icon pointer, it is, as the
 X server shows it at Qt scale 1 and 2, 16 pixels across per unit of scale with its hot
 spot in the middle. Every process the test starts is ended, and its scratch folder removed,
@@ -180,6 +181,29 @@ def check_destroyed(calculator):
             print(f"PASS {title}: its window destroyed {'with a box open ' if with_box else ''}ended it with 0")
 
 
+def check_box_placement(calculator):
+    """Under a window manager (openbox), the message box opens at the same place every time
+    it is shown, as when it was new: within 2 px of its first showing, three times."""
+    title, failing = calculator.checks["title"], calculator.checks["failing_press"]
+    with Session() as session:
+        session.start_window_manager()
+        session.start([calculator.program], env=session.env)
+        window = session.managed_window(title)
+        for box, text in failing["type"]:
+            session.type_into(window, centre(calculator, box), text)
+        places = []
+        for _ in range(3):
+            session.click(window, *centre(calculator, failing["button"]))
+            box = session.managed_window(failing["box_title"], besides=window)
+            places.append(session.origin(box))
+            session.run("xdotool", "windowfocus", "--sync", str(box.id), "key", "Return")
+            session.wait_for_unmap(box)
+        first = places[0]
+        if any(abs(x - first[0]) > 2 or abs(y - first[1]) > 2 for x, y in places):
+            raise Failure(f"{title}: the box {failing['box_title']!r} opened at {places} on three showings")
+        print(f"PASS {title}: under openbox the box {failing['box_title']!r} opened at {first} on each of three showings")
+
+
 def check_no_display(calculator):
     """With no display at all, and with one that is not there: one line, status 1."""
     name = os.path.basename(calculator.program)
@@ -202,6 +226,7 @@ def check(calculator):
         for scale in (1, 2):
             check_pointer(calculator, scale)
     check_destroyed(calculator)
+    check_box_placement(calculator)
     check_no_display(calculator)
 
 
