@@ -75,12 +75,13 @@ endfunction()
 # Its other files follow from its name in lower case, <program>, and from its id:
 #   assets/<program>-circuit.svg, <program>-icon.xpm and <program>-launcher.svg, its artwork;
 #   packaging/<id>.desktop and <id>.metainfo.xml.in, its launcher and metainfo;
-#   packaging/<program>.1, its manual page; and tests/<part>/, its tests.
+#   packaging/<program>.1, its manual page, and packaging/<language>/<program>.1, the
+#   page in other languages; and tests/<part>/, its tests.
 # Makes <part>_solver, its calculations (plain C++, no Qt); <part>_window, its window with
 # its artwork embedded; and the program <Program>, built and installed as <program> with
 # the id as APPLICATION_ID. Installs the program, its launcher, its metainfo (with
 # screenshots under SCREENSHOT_BASE_URL when that is set), its hicolor icons, all named by
-# the id, and its manual page. Appends <part> to the global property CALCULATOR_PARTS and
+# the id, and its manual pages. Appends <part> to the global property CALCULATOR_PARTS and
 # the program to the list write_calculator_list writes.
 function(add_calculator program)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ID;SOLVER;WINDOW" "")
@@ -125,12 +126,27 @@ function(add_calculator program)
   configure_file(${packaging}/${ARG_ID}.metainfo.xml.in ${metainfo} @ONLY)
 
   # Manual pages go compressed the way Debian wants them: gzip -9n, no name or time inside.
-  set(manual ${CMAKE_CURRENT_BINARY_DIR}/${lower}.1.gz)
-  add_custom_command(OUTPUT ${manual}
-    COMMAND gzip -9n --stdout ${packaging}/${lower}.1 > ${manual}
-    DEPENDS ${packaging}/${lower}.1
-    COMMENT "Compressing the manual page of ${program}")
-  add_custom_target(${lower}_manual ALL DEPENDS ${manual})
+  # The English one, packaging/<program>.1, and a translation for each language folder
+  # that has one, packaging/<language>/<program>.1, installed under man/<language>/man1.
+  file(GLOB translated_manuals RELATIVE ${packaging} CONFIGURE_DEPENDS ${packaging}/*/${lower}.1)
+  set(manuals "")
+  foreach(source IN ITEMS ${lower}.1 ${translated_manuals})
+    get_filename_component(language ${source} DIRECTORY)
+    set(manual ${CMAKE_CURRENT_BINARY_DIR}/manual/${source}.gz)
+    get_filename_component(folder ${manual} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    add_custom_command(OUTPUT ${manual}
+      COMMAND gzip -9n --stdout ${packaging}/${source} > ${manual}
+      DEPENDS ${packaging}/${source}
+      COMMENT "Compressing the manual page ${source} of ${program}")
+    list(APPEND manuals ${manual})
+    if(language)
+      install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    else()
+      install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
+  endforeach()
+  add_custom_target(${lower}_manual ALL DEPENDS ${manuals})
 
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${packaging}/${ARG_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -144,7 +160,6 @@ function(add_calculator program)
     endif()
     install(FILES ${file} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${folder}/apps RENAME ${ARG_ID}${extension})
   endforeach()
-  install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
 # Writes calculators.tsv into the build's top folder, for the tests and scripts that work

@@ -17,7 +17,8 @@ The window's WM_CLASS class is its launcher's StartupWMClass, so that a dock gro
 and its _NET_WM_ICON holds the icon at 32 and at 64 pixels. A window destroyed by another
 client (xdotool windowclose), also while a message box is open, ends the program with
 status 0 and no X error. Under a window manager, a message box opens at the same place
-each time it is shown. With no display, or one that is not there, each program says so
+each time it is shown. Started with a launcher's startup notification, it ends the busy
+pointer as its window maps. With no display, or one that is not there, each program says so
 in one line and ends with status 1. Where the program shows an icon pointer, it is, as the
 X server shows it at Qt scale 1 and 2, 16 pixels across per unit of scale with its hot
 spot in the middle. Every process the test starts is ended, and its scratch folder removed,
@@ -204,6 +205,37 @@ def check_box_placement(calculator):
         print(f"PASS {title}: under openbox the box {failing['box_title']!r} opened at {first} on each of three showings")
 
 
+def check_startup_notification(calculator):
+    """Started by a launcher with startup notification (as StartupNotify=true asks of it), the
+    program ends the launch's busy pointer as its window maps: it sends the launch's one
+    "remove" message to the root window, within a second of the map."""
+    title = calculator.checks["title"]
+    launch = "e2e-launch-1_TIME0"
+    with Session() as session:
+        begin = session.x.intern_atom("_NET_STARTUP_INFO_BEGIN")
+        more = session.x.intern_atom("_NET_STARTUP_INFO")
+        session.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
+        session.x.sync()
+        session.start([calculator.program], env=dict(session.env, DESKTOP_STARTUP_ID=launch))
+        messages, message, removed, mapped = [], b"", None, None
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline and not (removed and mapped and time.monotonic() > max(removed, mapped) + 1):
+            while session.x.pending_events():
+                event = session.x.next_event()
+                if event.type == X.ClientMessage and event.client_type in (begin, more):
+                    message = (b"" if event.client_type == begin else message) + bytes(event.data[1])
+                    if b"\0" in message:
+                        messages.append(message.split(b"\0")[0].decode())
+                        removed = removed or time.monotonic()
+                        message = b""
+                elif event.type == X.MapNotify and session.title(event.window) == title:
+                    mapped = mapped or time.monotonic()
+            time.sleep(0.01)
+        if messages != [f"remove: ID={launch}"] or not mapped or abs(removed - mapped) > 1:
+            raise Failure(f"{title}: sent {messages} for the launch {launch}, not one remove message as it mapped")
+        print(f"PASS {title}: ended its launch's startup notification {1000 * (removed - mapped):+.0f} ms from its map")
+
+
 def check_no_display(calculator):
     """With no display at all, and with one that is not there: one line, status 1."""
     name = os.path.basename(calculator.program)
@@ -227,6 +259,7 @@ def check(calculator):
             check_pointer(calculator, scale)
     check_destroyed(calculator)
     check_box_placement(calculator)
+    check_startup_notification(calculator)
     check_no_display(calculator)
 
 

@@ -2,12 +2,13 @@
 # SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build under a scratch prefix and makes the Debian package from it, then
-# checks that both hold each calculator's program, launcher, icons, metainfo and manual page
-# (the calculators are those of the build's calculators.tsv), and the copyright and
-# changelog, that the package depends on the Qt libraries and the fonts and recommends Qt's
-# Wayland plug-in, and that the launchers and metainfo validate; and that a software
-# centre's catalogue, as appstreamcli compose makes it, takes every calculator without a
-# complaint and with its 64 and 128 px icons.
+# checks that both hold each calculator's program, launcher, icons, metainfo and manual pages
+# in English and Chinese (the calculators are those of the build's calculators.tsv), and the
+# copyright and changelog; that the launchers ask for startup notification and the metainfo
+# says the window is in Chinese; that the package depends on the Qt libraries and the fonts
+# and recommends Qt's Wayland plug-in, and that the launchers and metainfo validate; and
+# that a software centre's catalogue, as appstreamcli compose makes it, takes every
+# calculator without a complaint and with its 64 and 128 px icons.
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -22,7 +23,8 @@ while IFS=$'\t' read -r _ id _ path; do
   ids+=("$id")
   expected+=("bin/$(basename "$path")" "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml"
     share/icons/hicolor/{32x32,48x48,64x64,128x128,256x256}/apps/"$id.png"
-    "share/icons/hicolor/scalable/apps/$id.svg" "share/man/man1/$(basename "$path").1.gz")
+    "share/icons/hicolor/scalable/apps/$id.svg" "share/man/man1/$(basename "$path").1.gz"
+    "share/man/zh_CN/man1/$(basename "$path").1.gz")
 done <"$build/calculators.tsv"
 [ ${#ids[@]} -gt 0 ] || fail "$build/calculators.tsv lists no calculator"
 
@@ -31,6 +33,14 @@ for file in "${expected[@]}"; do
   [ -f "$scratch/prefix/$file" ] || fail "cmake --install left out $file"
 done
 desktop-file-validate "$scratch"/prefix/share/applications/*.desktop
+for id in "${ids[@]}"; do
+  # A launcher asks for the busy pointer, which the program ends as its window maps.
+  grep -qx 'StartupNotify=true' "$scratch/prefix/share/applications/$id.desktop" \
+    || fail "the launcher of $id does not ask for startup notification"
+  # A person who reads no Chinese learns it before installing.
+  grep -q 'is in simplified Chinese' "$scratch/prefix/share/metainfo/$id.metainfo.xml" \
+    || fail "the metainfo of $id does not say that the window is in simplified Chinese"
+done
 appstreamcli validate --no-net --strict "$scratch"/prefix/share/metainfo/*.xml >/dev/null \
   || appstreamcli validate --no-net --strict "$scratch"/prefix/share/metainfo/*.xml
 
