@@ -4,8 +4,8 @@
 # Installs the build under a scratch prefix and makes the Debian package from it, then
 # checks that both hold each calculator's program, launcher, icons, metainfo and manual pages
 # in English and Chinese (the calculators are those of the build's calculators.tsv), and the
-# copyright and changelog; that the launchers ask for startup notification and the metainfo
-# says the window is in Chinese; that the package depends on the Qt libraries and the fonts
+# copyright and changelog; that the launchers ask for startup notification, their drawn
+# icons keep a margin of 8 px in 256, and the metainfo says the window is in Chinese; that the package depends on the Qt libraries and the fonts
 # and recommends Qt's Wayland plug-in, and that the launchers and metainfo validate; and
 # that a software centre's catalogue, as appstreamcli compose makes it, takes every
 # calculator without a complaint and with its 64 and 128 px icons.
@@ -37,6 +37,16 @@ for id in "${ids[@]}"; do
   # A launcher asks for the busy pointer, which the program ends as its window maps.
   grep -qx 'StartupNotify=true' "$scratch/prefix/share/applications/$id.desktop" \
     || fail "the launcher of $id does not ask for startup notification"
+  # The launcher drawings keep a margin, as peers' icons do: 8 px at 256 and in proportion
+  # below (the 32 px window icon is the form's own picture, as it is).
+  for size in 48 64 128 256; do
+    icon=$scratch/prefix/share/icons/hicolor/${size}x$size/apps/$id.png
+    IFS='x+' read -r width height left top <<<"$(identify -format '%@' "$icon")"
+    margin=$((size / 32))
+    for side in "$left" "$top" $((size - left - width)) $((size - top - height)); do
+      [ "$side" -ge "$margin" ] || fail "the $size px icon of $id comes within $side px of its edge, not $margin"
+    done
+  done
   # A person who reads no Chinese learns it before installing.
   grep -q 'is in simplified Chinese' "$scratch/prefix/share/metainfo/$id.metainfo.xml" \
     || fail "the metainfo of $id does not say that the window is in simplified Chinese"
