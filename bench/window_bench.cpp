@@ -25,10 +25,12 @@
 
 namespace {
 
-// The median wall time of `action` in milliseconds, `prepare` run untimed before each.
+// The median wall time of `action` in milliseconds over `rounds` (at least one), `prepare`
+// run untimed before each.
 double medianMs(int rounds, const std::function<void()>& prepare, const std::function<void()>& action)
 {
     std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(std::max(rounds, 1)));
     for (int i = 0; i < rounds; ++i) {
         prepare();
         QApplication::processEvents();
@@ -37,6 +39,8 @@ double medianMs(int rounds, const std::function<void()>& prepare, const std::fun
         QApplication::processEvents(); // the repaint the action asked for
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    if (times.empty())
+        return 0.0;
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -45,8 +49,12 @@ double medianMs(int rounds, const std::function<void()>& prepare, const std::fun
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+    if (rounds < 1) {
+        std::fprintf(stderr, "usage: window_bench [ROUNDS]: ROUNDS is a whole number from 1 on\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
     dravik::Dravik window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))

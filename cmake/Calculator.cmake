@@ -3,6 +3,20 @@
 
 include(GNUInstallDirs)
 
+# Who makes the programs, as their metainfo says it: AppStream 1.0 (Debian 13) has
+# <developer> and warns of the older <developer_name>, the only form 0.16 (Debian 12) knows.
+# The metainfo takes the form of the release's own appstreamcli; without one, the older
+# form, which both read.
+set(METAINFO_DEVELOPER "<developer_name>The Tessel and Dravik authors</developer_name>")
+find_program(APPSTREAMCLI appstreamcli)
+if(APPSTREAMCLI)
+  execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version ERROR_QUIET)
+  if(appstream_version MATCHES "version: ([0-9]+)\\." AND CMAKE_MATCH_1 GREATER_EQUAL 1)
+    set(METAINFO_DEVELOPER
+      "<developer id=\"org.tworesistor\">\n    <name>The Tessel and Dravik authors</name>\n  </developer>")
+  endif()
+endif()
+
 set(SCREENSHOT_BASE_URL "" CACHE STRING
   "Where the published screenshots of docs/ are, for the AppStream metainfo; none listed when empty")
 

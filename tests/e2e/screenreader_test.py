@@ -29,7 +29,8 @@ from session import Failure, Session, main_of, run, wait_for_line
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 15  # seconds for Orca to say something; generous, only to catch a hang
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(\{[^{}]*\})?$")
+# An utterance of Orca's log, its voice after it in braces: flat in Orca 43, nested in 48.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{.*\})?$")
 
 
 class Listener:

@@ -58,13 +58,18 @@ fi
 # stack clash line says "unknown, no -fstack-clash-protection instructions found": it looks
 # for the probes that the flag adds only to a function whose frame is larger than a page
 # or of variable size, and the programs have none. That line is not a "no", so it passes,
-# and every object must have been compiled with the flag.
+# and every object must have been compiled with the flag. Debian 13's hardening-check also
+# reports branch protection, which is arm64's pointer authentication and branch target
+# marks (PAC and BTI): on amd64 there is nothing of the kind to give, and its "no" there is
+# not applicable.
+not_applicable='^$'
+[ "$(dpkg --print-architecture)" != amd64 ] || not_applicable='Branch Protection: no'
 for program in $(cut -f4 "$build/calculators.tsv"); do
   program=$stage/usr/bin/$(basename "$program")
   result=$(hardening-check --nocfprotection "$program" || true)
   echo "$result"
   others=$(grep -E ': no' <<<"$result" | grep -v 'Control flow integrity' \
-    | grep -v 'Fortify Source functions: no, only unprotected functions found!' || true)
+    | grep -v 'Fortify Source functions: no, only unprotected functions found!' | grep -v "$not_applicable" || true)
   [ -z "$others" ] || fail "hardening-check: $others"
 done
 for flag in -D_FORTIFY_SOURCE=2 -fstack-clash-protection; do
