@@ -155,10 +155,17 @@ Announcer::Announcer(QWidget& window) : QWidget(&window)
 
 void Announcer::announce(const QString& text)
 {
-    setAccessibleName(text);
+    setAccessibleName(text); // what it says, also to a test
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 has announcements of its own, which a screen reader speaks as they come,
+    // wherever the focus is.
+    QAccessibleAnnouncementEvent announcement(parentWidget(), text);
+    QAccessible::updateAccessibility(&announcement);
+#else
     // A notification that appears is spoken even away from the focus, and again each time.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 } // namespace runtime

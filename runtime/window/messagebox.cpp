@@ -4,9 +4,18 @@
 #include "runtime/window/messagebox.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #include <memory>
 
 namespace runtime {
@@ -55,10 +64,63 @@ std::unique_ptr<QMessageBox> makeBox(QWidget* owner, const Message& message)
     box->setText(message.prompt);
     box->setWindowTitle(titleOf(message));
     box->setIcon(iconOf(message));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48, the screen reader beside Qt 6.8 on Debian 13, reads an alert by its
+    // description, and of its labels only those of three or more words, which a Chinese
+    // sentence is not; Orca 43, beside Qt 6.4 on Debian 12, reads the label, and would say
+    // the prompt twice with a description too.
+    box->setAccessibleDescription(message.prompt);
+#endif
     box->setStandardButtons(QMessageBox::Ok);
     // The programs speak Chinese whatever the system's locale, so the button does too.
     box->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     return box;
+}
+
+// The X11 connection, or null on any other platform.
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+bool hasInputFocus(xcb_connection_t* connection, const QWidget& window)
+{
+    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool focused = reply && reply->focus == window.winId();
+    std::free(reply);
+    return focused;
+}
+
+// When the last box over a window closed, and over which window.
+struct LastClosed {
+    QPointer<QWidget> window;
+    QElapsedTimer since;
+};
+LastClosed g_lastClosed;
+
+// Before a box that follows another over the same window in one press (Dravik's error after
+// its warning), on X11: waits, taking no input, until the window manager has given the
+// window the focus back and a screen reader has had a moment to hear that, 0.3 s from the
+// first box's closing, a second at most. Shown at once, the second box is read by Orca 48
+// as it opens, and again when the focus comes to it from the window.
+void settleAfterTheLastBox(QWidget& window)
+{
+    constexpr qint64 kSettleMs = 300;
+    constexpr qint64 kAtMostMs = 1000;
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || g_lastClosed.window != &window || !g_lastClosed.since.isValid()
+        || g_lastClosed.since.elapsed() >= kSettleMs)
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        const qint64 elapsed = g_lastClosed.since.elapsed();
+        if ((elapsed >= kSettleMs && hasInputFocus(connection, window)) || elapsed >= kAtMostMs)
+            loop.quit();
+    });
+    poll.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace
@@ -77,7 +139,10 @@ void showMessage(QWidget* owner, const Message& message)
         box = makeBox(owner, message).release(); // the owner's child from now on
     // Placed afresh over its owner each time, as a new box would be, wherever it was moved.
     box->setAttribute(Qt::WA_Moved, false);
+    settleAfterTheLastBox(*owner->window());
     box->exec();
+    g_lastClosed.window = owner->window();
+    g_lastClosed.since.start();
 }
 
 } // namespace runtime

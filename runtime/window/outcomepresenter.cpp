@@ -73,7 +73,8 @@ void OutcomePresenter::present(const SolveOutcome& outcome, QLineEdit& target) c
     if (outcome.text) {
         const QString result = QString::fromStdString(*outcome.text);
         writeResult(target, result);
-        m_announcer.announce(result);
+        // With the box's name, so that a person who cannot see the window knows where it went.
+        m_announcer.announce(target.accessibleName() + u' ' + result);
     } else {
         m_showMessage(&m_owner, m_messages.error);
     }

@@ -14,7 +14,9 @@ must say after each key; they check that the window is announced as a frame, tha
 result of a press by Space on a button is spoken at once, with the focus still on the
 button, that back in its box the result is spoken whole, that the picture's name is spoken
 when it gets the focus, and that the message boxes are read with their texts, each time
-they are shown. No result is ever spoken without its last character. Orca runs with its own
+they are shown, each box's text exactly once. A result is spoken with its box's name. No
+result is ever spoken without its last character. Orca 43 (Debian 12) and 48 (Debian 13)
+are both heard, in their own words. Orca runs with its own
 HOME; its check for other Orcas of the same user is off inside it, so a person's own screen
 reader is never touched. Everything the test starts, the buses and speech-dispatcher
 included, ends with it and leaves nothing behind, also when Orca or a bus cannot start.
@@ -79,17 +81,19 @@ class Listener:
         self.said("Screen reader on.")
 
     def speech(self):
-        """Everything Orca has said, an utterance a line: `SPEECH OUTPUT: 'words' {voice}`."""
+        """Everything Orca has said, an utterance a line: `SPEECH OUTPUT: 'words' {voice}`,
+        in the words of Orca 48, which says "button" where Orca 43 says "push button"."""
         with open(self.log_path, encoding="utf-8", errors="replace") as log:
-            return [found.group(1) for found in map(SPOKEN.search, log) if found]
+            return [found.group(1).replace(" push button", " button") for found in map(SPOKEN.search, log) if found]
 
-    def said(self, words, within=TIMEOUT):
-        """Waits until Orca says something containing `words`, after what it said before."""
+    def said(self, words, within=TIMEOUT, exactly=False):
+        """Waits until Orca says something containing `words` (or `words` alone, but for
+        blanks around them), after what it said before."""
         deadline = time.monotonic() + within
         while True:
             spoken = self.speech()
             for index in range(self.heard, len(spoken)):
-                if words in spoken[index]:
+                if (spoken[index].strip() == words) if exactly else (words in spoken[index]):
                     self.heard = index + 1
                     return spoken[index]
             if self.orca.poll() is not None:
@@ -111,15 +115,18 @@ class Listener:
 
     def type(self, text):
         for character in text:
-            self.key(character, f"{character} ")
+            self.session.run("xdotool", "key", character)
+            self.said(character, exactly=True)  # its echo: "1 " in Orca 43, "1" in 48
 
 
-def dismiss(session, listener, back_to):
-    """Closes the message box Orca is reading by Return, once it has read its button; gives
-    what Orca then says containing `back_to`."""
-    listener.said("确定 push button")
-    session.run("xdotool", "key", "Return")
-    return listener.said(back_to)
+def message_box(listener, key, text):
+    """Presses `key`, which opens a message box, and waits for its OK button: the box's text
+    must have been spoken exactly once since the key."""
+    mark = listener.heard
+    listener.key(key, "确定 button")
+    times = sum(1 for words in listener.since(mark) if text in words)
+    if times != 1:
+        raise Failure(f"Orca spoke the box text {text!r} {times} times, not once: {listener.since(mark)}")
 
 
 def drive(session, listener, steps):
@@ -129,8 +136,8 @@ def drive(session, listener, steps):
         mark = listener.heard
         if "type" in step:
             listener.type(step["type"])
-        elif "dismiss" in step:
-            dismiss(session, listener, step["dismiss"])
+        elif "box" in step:
+            message_box(listener, step["key"], step["box"])
         elif "key" in step:
             listener.key(step["key"], step["says"])
         else:

@@ -19,9 +19,10 @@ from tests/<part>/e2e.json beside that program's other tests:
     screen_reader    first_box, the box with the focus at start; results_spoken_whole,
                      results that must never be spoken without their last character; and
                      steps, each one of {"type": text}, {"key": key, "says": words},
-                     {"says": words} (waits only), or {"dismiss": words} (closes the message
-                     box being read by Return, then waits for the words), any of them with
-                     "report": a name under which the test prints what was said
+                     {"says": words} (waits only), or {"key": key, "box": text} (the key
+                     opens a message box, whose text is spoken exactly once before its OK
+                     button), any of them with "report": a name under which the test
+                     prints what was said; "button" stands for Orca 43's "push button"
 """
 
 import csv

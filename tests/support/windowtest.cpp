@@ -578,8 +578,6 @@ void checkScreenReaderHearsTheForm(FormFixture& form, const Press& press, const 
     QCOMPARE(picture->text(QAccessible::Name), pictureName);
     QVERIFY(picture->state().focusable);
 
-    // Qt sends a screen reader its events only while one listens, which none does here:
-    // what it would hear is the announcer's notification, named with the result.
     auto* announcer = form.window().findChild<runtime::Announcer*>();
     QVERIFY(announcer);
     QVERIFY(announcer->isHidden());
@@ -587,14 +585,17 @@ void checkScreenReaderHearsTheForm(FormFixture& form, const Press& press, const 
     QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
     QVERIFY(notification);
     QCOMPARE(notification->role(), QAccessible::Notification);
-    CHECK_STEP(checkPress(form, press));
-    QPushButton& pressed = form.button(press.button);
-    QCOMPARE(QApplication::focusWidget(), &pressed);
+
+    // Qt sends a screen reader its events only while one listens, which none does here:
+    // what it would hear is the announcer's text, the result with its box's name, while
+    // the focus stays on the button.
     QStringList written;
     for (qsizetype i = 0; i < press.after.size(); ++i)
         if (press.after[i] != press.before[i])
-            written << press.after[i];
+            written << form.box(form.boxNames()[i]).accessibleName() + u' ' + press.after[i];
     QCOMPARE(written.size(), 1);
+    CHECK_STEP(checkPress(form, press));
+    QCOMPARE(QApplication::focusWidget(), &form.button(press.button));
     QCOMPARE(notification->text(QAccessible::Name), written.front());
 
     // Every box, with the result in one of them: its text is one run, from its start to its end.

@@ -191,7 +191,7 @@ void checkFocusFramesScaleWithTheScreen(FormFixture& form, const QString& button
 
 // What a screen reader is told: the window is a window named by its caption, the picture
 // is an image named `pictureName`, and a box's text is a single run of attributes. The
-// result `press` writes is what the window's notification says, while the focus stays
+// result `press` writes is announced with its box's name ("RX 75"), while the focus stays
 // where it was.
 void checkScreenReaderHearsTheForm(FormFixture& form, const Press& press, const QString& pictureName);
 
