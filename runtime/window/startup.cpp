@@ -12,14 +12,48 @@
 
 #include <xcb/xcb.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace runtime {
 namespace {
+
+// Whether an X server takes connections on the local socket of the display `name` (":0",
+// "unix:0.0"), in the file system or in the abstract namespace, as libxcb tries them. A
+// display on another host is not looked for.
+bool xServerListens(const QByteArray& name)
+{
+    const qsizetype colon = name.lastIndexOf(':');
+    const QByteArray host = colon < 0 ? QByteArray() : name.left(colon);
+    const QByteArray number = name.mid(colon + 1).split('.').value(0);
+    if (colon < 0 || (!host.isEmpty() && host != "unix") || number.isEmpty())
+        return false;
+    const QByteArray path = "/tmp/.X11-unix/X" + number;
+    for (const bool abstract : {false, true}) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::size_t offset = abstract ? 1 : 0; // an abstract name starts with a NUL
+        if (offset + static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+            return false;
+        std::memcpy(address.sun_path + offset, path.constData(), static_cast<std::size_t>(path.size()));
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            return false;
+        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + static_cast<std::size_t>(path.size()));
+        const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+        ::close(socket);
+        if (connected)
+            return true;
+    }
+    return false;
+}
 
 // What Qt says while it connects to the window system, held back until it has one or has
 // given up. When it gives up because no display answers, the program says so in one line
@@ -74,11 +108,27 @@ private:
             return;
         }
         if (s_noDisplay) {
-            std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n", s_program);
+            sayWhyNoDisplay();
             _exit(1);
         }
         passHeld();
         pass(type, context.category, text);
+    }
+
+    // One line on what stood in the way: no display named, one that is not there, or one
+    // whose server is there but refused the connection (libxcb has said why just before).
+    static void sayWhyNoDisplay()
+    {
+        const QByteArray x11 = qgetenv("DISPLAY");
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        if (!x11.isEmpty() && xServerListens(x11))
+            std::fprintf(stderr, "%s: display %s refused the connection\n", s_program, x11.constData());
+        else if (!x11.isEmpty())
+            std::fprintf(stderr, "%s: cannot connect to display %s\n", s_program, x11.constData());
+        else if (!wayland.isEmpty())
+            std::fprintf(stderr, "%s: cannot connect to the Wayland display %s\n", s_program, wayland.constData());
+        else
+            std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n", s_program);
     }
 
     static inline QtMessageHandler s_previous = nullptr;

@@ -18,10 +18,10 @@ and its _NET_WM_ICON holds the icon at 32 and at 64 pixels. A window destroyed b
 client (xdotool windowclose), also while a message box is open, ends the program with
 status 0 and no X error. Under a window manager, a message box opens at the same place
 each time it is shown. Started with a launcher's startup notification, it ends the busy
-pointer as its window maps. With no display, or one that is not there, each program says so
-in one line and ends with status 1. Where the program shows an icon pointer, it is, as the
-X server shows it at Qt scale 1 and 2, 16 pixels across per unit of scale with its hot
-spot in the middle. Every process the test starts is ended, and its scratch folder removed,
+pointer as its window maps. With no display, one that is not there, or one that refuses
+the connection, each program says which in one line and ends with status 1. Where the
+program shows an icon pointer, it is, as the X server shows it at Qt scale 1 and 2, 16
+pixels across per unit of scale with its hot spot in the middle. Every process the test starts is ended, and its scratch folder removed,
 however the test ends.
 """
 
@@ -31,7 +31,7 @@ import time
 
 from Xlib import X
 
-from session import TIMEOUT, Failure, Session, main_of, run
+from session import TIMEOUT, Failure, Processes, Session, main_of, run, wait_for_line
 
 DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
@@ -237,18 +237,38 @@ def check_startup_notification(calculator):
 
 
 def check_no_display(calculator):
-    """With no display at all, and with one that is not there: one line, status 1."""
+    """With no display at all, with one that is not there, and with one whose server
+    refuses the connection (it wants a cookie that the program does not have): one line
+    that says which, and status 1. libxcb's own line on the refusal may come first."""
     name = os.path.basename(calculator.program)
     free = next(n for n in range(4000, 5000) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
     environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    for display in (None, f":{free}"):
-        env = dict(environment, **({"DISPLAY": display} if display else {}))
-        result = subprocess.run([calculator.program], env=env, stdin=subprocess.DEVNULL, capture_output=True,
-                                text=True, timeout=TIMEOUT)
-        wanted = f"{name}: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n"
-        if result.returncode != 1 or result.stderr != wanted:
-            raise Failure(f"{name} with DISPLAY={display}: status {result.returncode}, said {result.stderr!r}")
-    print(f"PASS {name} without a display: status 1, {wanted.strip()!r}")
+    with Processes() as processes:
+        cookies = os.path.join(processes.folder("auth"), "cookies")
+        subprocess.run(["xauth", "-f", cookies, "add", ":0", ".", "0123456789abcdef0123456789abcdef"], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        read_end, write_end = os.pipe()
+        processes.start(["Xvfb", "-displayfd", str(write_end), "-auth", cookies, "-nolisten", "tcp"],
+                        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        try:
+            guarded = ":" + wait_for_line(read_end, "Xvfb")
+        finally:
+            os.close(read_end)
+        cases = ((None, f"{name}: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n"),
+                 (f":{free}", f"{name}: cannot connect to display :{free}\n"),
+                 (guarded, f"{name}: display {guarded} refused the connection\n"))
+        for display, wanted in cases:
+            env = dict(environment, XAUTHORITY=os.devnull, **({"DISPLAY": display} if display else {}))
+            result = subprocess.run([calculator.program], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                    text=True, timeout=TIMEOUT)
+            said = result.stderr
+            libxcb = "Authorization required, but no authorization protocol specified\n"
+            if said.startswith(libxcb):
+                said = said[len(libxcb):].lstrip("\n")
+            if result.returncode != 1 or said != wanted:
+                raise Failure(f"{name} with DISPLAY={display}: status {result.returncode}, said {result.stderr!r}")
+    print(f"PASS {name} without a display, with one not there and with one that refuses: status 1 and one line each")
 
 
 def check(calculator):
