@@ -6,6 +6,7 @@
 #include "runtime/window/accessibility.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include <optional>
 
@@ -68,6 +69,13 @@ OutcomePresenter::OutcomePresenter(QWidget& owner, OutcomeMessages messages, Sho
 
 void OutcomePresenter::present(const SolveOutcome& outcome, QLineEdit& target) const
 {
+    // One press at a time: a press that comes while this one's box is open is dropped, not
+    // run inside it. The box holds the mouse and the keys itself, but a screen reader's
+    // press action and click() from code get through; run, such a press would write a
+    // result behind the box, or show its box over it, or the same box again.
+    if (m_pressing)
+        return;
+    const QScopedValueRollback pressing(m_pressing, true);
     if (outcome.warning && m_messages.warning)
         m_showMessage(&m_owner, *m_messages.warning);
     if (outcome.text) {

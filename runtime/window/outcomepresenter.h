@@ -36,6 +36,7 @@ private:
     OutcomeMessages m_messages;
     ShowMessage m_showMessage;
     Announcer& m_announcer; // a child of the owner
+    mutable bool m_pressing = false; // while a press is presented, its boxes included
 };
 
 } // namespace runtime

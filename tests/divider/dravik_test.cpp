@@ -112,6 +112,20 @@ private slots:
         });
     }
 
+    void pressesWhileABoxIsOpenAreDropped_data()
+    {
+        QTest::addColumn<Press>("press");
+        // Vin 3 below Vout 5: the warning, then R1 -4.000000, or then the error.
+        QTest::newRow("warning then result") << Press{"key3", {"3", "5", "old", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}};
+        QTest::newRow("warning then error") << Press{"key3", {"3", "5", "old", ""}, {"3", "5", "old", ""}, {kWarning, kError}};
+    }
+
+    void pressesWhileABoxIsOpenAreDropped()
+    {
+        QFETCH(Press, press);
+        testsupport::checkPressesWhileABoxIsOpenAreDropped(m_form, press);
+    }
+
     void pressesShowTheirBoxesInOrder()
     {
         QFETCH(Press, press);

@@ -192,6 +192,11 @@ private slots:
             m_form, {"Command3", {"100", "300", ""}, {"100", "300", "75"}, {}}, QStringLiteral("电路图：R1与R2并联"));
     }
 
+    void pressesWhileABoxIsOpenAreDropped()
+    {
+        testsupport::checkPressesWhileABoxIsOpenAreDropped(m_form, {"Command3", {"", "", "old"}, {"", "", "old"}, {kError}});
+    }
+
     void realErrorBoxIsTitledTessel()
     {
         const std::unique_ptr<QWidget> window = m_form.openWithRealMessages();

@@ -14,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -276,6 +277,53 @@ std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press, 
     watcher.start();
     press();
     return seen;
+}
+
+void checkPressesWhileABoxIsOpenAreDropped(FormFixture& form, const Press& press)
+{
+    QVERIFY(!press.shown.empty());
+    const std::unique_ptr<QWidget> window = form.openWithRealMessages();
+    form.setBoxes(*window, press.before);
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(!buttons.isEmpty());
+    // Showing a box that is open already is what Qt warns of here.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
+    std::vector<SeenMessageBox> seen;
+    bool pressedInside = false;
+    QTimer watcher;
+    watcher.setInterval(10);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        seen.push_back({box->text(), box->windowTitle(), box->icon(), {}});
+        if (!pressedInside) {
+            pressedInside = true;
+            for (QPushButton* button : buttons) {
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+                if (QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr)
+                    actions->doAction(QAccessibleActionInterface::pressAction());
+                button->click();
+            }
+            QTest::qWait(300); // a press action may click a moment later
+        }
+        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
+    });
+    watcher.start();
+    click(runtime::formControl<QPushButton>(*window, qPrintable(press.button)));
+    watcher.stop();
+    QVERIFY(pressedInside);
+    QStringList texts;
+    for (const QString& name : form.boxNames())
+        texts << runtime::formControl<QLineEdit>(*window, qPrintable(name)).text();
+    QCOMPARE(texts, press.after);
+    QStringList prompts;
+    for (const SeenMessageBox& box : seen)
+        prompts << box.text;
+    QStringList wanted;
+    for (const runtime::Message& message : press.shown)
+        wanted << message.prompt;
+    QCOMPARE(prompts, wanted);
 }
 
 void checkLongTextKeptWhole(FormFixture& form, const QString& boxName, const QString& text, const Press& press)

@@ -149,6 +149,11 @@ enum class Dismiss { ByMouse, ByReturn };
 // so the press can finish. Gives the boxes in the order they were shown.
 std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press, Dismiss dismiss = Dismiss::ByMouse);
 
+// With the real boxes: while the first box of `press` is open, a screen reader's press
+// action on every button of the window, and click() from code, are dropped: nothing is
+// written behind the box, no other box opens, and no box is shown again while it is open.
+void checkPressesWhileABoxIsOpenAreDropped(FormFixture& form, const Press& press);
+
 // The window icon is offered at 32 pixels and at 64, there the same picture with each pixel
 // doubled and nothing new in it.
 void checkWindowIcon(QWidget& window);
