@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QByteArray>
+#include <QDialog>
 #include <QTranslator>
 
 #include <xcb/xcb.h>
@@ -139,7 +140,10 @@ private:
 
 // Ends the program when its window is destroyed by another client (xdotool windowclose, a
 // task manager): Qt would go on running with no window at all. Exiting the application
-// also ends a message box's loop.
+// also ends a message box's loop. A message box destroyed so counts as dismissed: its loop
+// ends and the press goes on as after OK; Qt would wait for it for good, and the window
+// would take no input. The box itself goes, as its native window has, and the next press
+// that needs it makes it anew.
 class WindowDestroyedFilter : public QAbstractNativeEventFilter {
 public:
     explicit WindowDestroyedFilter(const QWidget& window) : m_window(window) {}
@@ -152,8 +156,17 @@ public:
         if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
             return false;
         const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        if (m_window.internalWinId() != 0 && destroyed->window == m_window.internalWinId())
+        if (m_window.internalWinId() != 0 && destroyed->window == m_window.internalWinId()) {
             QCoreApplication::exit(0);
+            return false;
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QDialog*>(top);
+            if (box && box->internalWinId() == destroyed->window) {
+                box->reject();
+                box->deleteLater();
+            }
+        }
         return false;
     }
 

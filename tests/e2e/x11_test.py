@@ -16,12 +16,13 @@ with a dark caption on either theme; a close request ends the program with exit 
 The window's WM_CLASS class is its launcher's StartupWMClass, so that a dock groups them,
 and its _NET_WM_ICON holds the icon at 32 and at 64 pixels. A window destroyed by another
 client (xdotool windowclose), also while a message box is open, ends the program with
-status 0 and no X error. Under a window manager, a message box opens at the same place
-each time it is shown. Started with a launcher's startup notification, it ends the busy
-pointer as its window maps. With no display, one that is not there, or one that refuses
-the connection, each program says which in one line and ends with status 1. Where the
-program shows an icon pointer, it is, as the X server shows it at Qt scale 1 and 2, 16
-pixels across per unit of scale with its hot spot in the middle. Every process the test starts is ended, and its scratch folder removed,
+status 0 and no X error; a message box destroyed so counts as dismissed. Under a window
+manager, a message box opens at the same place each time it is shown. Started with a
+launcher's startup notification, it ends the busy pointer as its window maps. With no
+display, one that is not there, or one that refuses the connection, each program says which
+in one line and ends with status 1. Where the program shows an icon pointer, it is, as the
+X server shows it at Qt scale 1 and 2, 16 pixels across per unit of scale with its hot spot
+in the middle. Every process the test starts is ended, and its scratch folder removed,
 however the test ends.
 """
 
@@ -182,6 +183,32 @@ def check_destroyed(calculator):
             print(f"PASS {title}: its window destroyed {'with a box open ' if with_box else ''}ended it with 0")
 
 
+def check_box_destroyed(calculator):
+    """Another client destroys the message box: it counts as dismissed, the window takes the
+    next press, whose box opens anew and closes by Return, and a close request ends the
+    program with 0."""
+    title, failing = calculator.checks["title"], calculator.checks["failing_press"]
+    with Session() as session:
+        app = session.start([calculator.program], env=session.env, stderr=subprocess.DEVNULL)
+        window = session.wait_for_map(title)
+        session.click(window, *centre(calculator, failing["button"]))
+        box = session.wait_for_map(failing["box_title"])
+        session.run("xdotool", "windowclose", str(box.id))
+        session.wait_for_unmap(box)
+        session.click(window, *centre(calculator, failing["button"]))
+        again = session.wait_for_map(failing["box_title"])
+        session.run("xdotool", "windowfocus", "--sync", str(again.id), "key", "Return")
+        session.wait_for_unmap(again)
+        session.request_close(window)
+        try:
+            status = app.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{title}: still running {TIMEOUT} s after the close request, its box destroyed before")
+        if status != 0:
+            raise Failure(f"{title}: ended with status {status} after its box was destroyed")
+        print(f"PASS {title}: its box destroyed counted as dismissed; the next press showed it anew")
+
+
 def check_box_placement(calculator):
     """Under a window manager (openbox), the message box opens at the same place every time
     it is shown, as when it was new: within 2 px of its first showing, three times."""
@@ -278,6 +305,7 @@ def check(calculator):
         for scale in (1, 2):
             check_pointer(calculator, scale)
     check_destroyed(calculator)
+    check_box_destroyed(calculator)
     check_box_placement(calculator)
     check_startup_notification(calculator)
     check_no_display(calculator)
