@@ -7,11 +7,14 @@ include(GNUInstallDirs)
 # <developer> and warns of the older <developer_name>, the only form 0.16 (Debian 12) knows.
 # The metainfo takes the form of the release's own appstreamcli; without one, the older
 # form, which both read.
+# AppStream 1.0 also warns that the metainfo names no homepage (APPSTREAM_1).
 set(METAINFO_DEVELOPER "<developer_name>The Tessel and Dravik authors</developer_name>")
+set(APPSTREAM_1 OFF)
 find_program(APPSTREAMCLI appstreamcli)
 if(APPSTREAMCLI)
   execute_process(COMMAND ${APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version ERROR_QUIET)
   if(appstream_version MATCHES "version: ([0-9]+)\\." AND CMAKE_MATCH_1 GREATER_EQUAL 1)
+    set(APPSTREAM_1 ON)
     set(METAINFO_DEVELOPER
       "<developer id=\"org.tworesistor\">\n    <name>The Tessel and Dravik authors</name>\n  </developer>")
   endif()
