@@ -96,6 +96,18 @@ def check_window_properties(session, window, calculator):
     return wm_class[1], sizes
 
 
+def close_with_zero(session, window, app, after):
+    """A close request to `window` ends the program, with status 0."""
+    title = session.title(window)
+    session.request_close(window)
+    try:
+        status = app.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"{title}: still running {TIMEOUT} s after the close request, {after}")
+    if status != 0:
+        raise Failure(f"{title}: ended with status {status} on the close request, {after}")
+
+
 def check_presses(calculator, theme):
     checks = calculator.checks
     title, press, failing = checks["title"], checks["press"], checks["failing_press"]
@@ -128,13 +140,7 @@ def check_presses(calculator, theme):
         error_box = session.wait_for_map(failing["box_title"])
         session.run("xdotool", "windowfocus", "--sync", str(error_box.id), "key", "Return")
 
-        session.request_close(window)
-        try:
-            status = app.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"{title}: still running {TIMEOUT} s after the close request")
-        if status != 0:
-            raise Failure(f"{title}: ended with status {status}")
+        close_with_zero(session, window, app, f"after its presses ({theme_name})")
         print(f"PASS {title} ({theme_name}): mapped with WM_CLASS {wm_class!r} and icons {icons}, computed "
               f"{press['reads']!r} by mouse and by Return, looked right, showed the box {failing['box_title']!r}, "
               "closed with 0")
@@ -199,13 +205,7 @@ def check_box_destroyed(calculator):
         again = session.wait_for_map(failing["box_title"])
         session.run("xdotool", "windowfocus", "--sync", str(again.id), "key", "Return")
         session.wait_for_unmap(again)
-        session.request_close(window)
-        try:
-            status = app.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"{title}: still running {TIMEOUT} s after the close request, its box destroyed before")
-        if status != 0:
-            raise Failure(f"{title}: ended with status {status} after its box was destroyed")
+        close_with_zero(session, window, app, "its box destroyed before")
         print(f"PASS {title}: its box destroyed counted as dismissed; the next press showed it anew")
 
 

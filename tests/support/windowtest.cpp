@@ -255,7 +255,8 @@ void checkPress(FormFixture& form, const Press& press)
     QCOMPARE(form.messages().shown(), press.shown);
 }
 
-std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press, Dismiss dismiss)
+std::vector<SeenMessageBox> seeMessageBoxes(
+    const std::function<void()>& press, Dismiss dismiss, const std::function<void(QMessageBox&)>& meanwhile)
 {
     std::vector<SeenMessageBox> seen;
     // A modal box runs its own event loop, so it is read from a timer inside that loop.
@@ -269,6 +270,8 @@ std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press, 
         for (QAbstractButton* button : box->buttons())
             entry.buttons << button->text();
         seen.push_back(entry);
+        if (meanwhile)
+            meanwhile(*box);
         if (dismiss == Dismiss::ByReturn)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
         else
@@ -288,30 +291,22 @@ void checkPressesWhileABoxIsOpenAreDropped(FormFixture& form, const Press& press
     QVERIFY(!buttons.isEmpty());
     // Showing a box that is open already is what Qt warns of here.
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
-    std::vector<SeenMessageBox> seen;
     bool pressedInside = false;
-    QTimer watcher;
-    watcher.setInterval(10);
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+    const auto pressEveryButton = [&](QMessageBox&) {
+        if (pressedInside)
             return;
-        seen.push_back({box->text(), box->windowTitle(), box->icon(), {}});
-        if (!pressedInside) {
-            pressedInside = true;
-            for (QPushButton* button : buttons) {
-                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
-                if (QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr)
-                    actions->doAction(QAccessibleActionInterface::pressAction());
-                button->click();
-            }
-            QTest::qWait(300); // a press action may click a moment later
+        pressedInside = true;
+        for (QPushButton* button : buttons) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            if (QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr)
+                actions->doAction(QAccessibleActionInterface::pressAction());
+            button->click();
         }
-        QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
-    });
-    watcher.start();
-    click(runtime::formControl<QPushButton>(*window, qPrintable(press.button)));
-    watcher.stop();
+        QTest::qWait(300); // a press action may click a moment later
+    };
+    const std::vector<SeenMessageBox> seen = seeMessageBoxes(
+        [&] { click(runtime::formControl<QPushButton>(*window, qPrintable(press.button))); }, Dismiss::ByMouse,
+        pressEveryButton);
     QVERIFY(pressedInside);
     QStringList texts;
     for (const QString& name : form.boxNames())

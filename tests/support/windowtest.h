@@ -145,9 +145,11 @@ struct SeenMessageBox {
 
 enum class Dismiss { ByMouse, ByReturn };
 
-// Runs `press` (which opens modal boxes) and reads each box that opens, then dismisses it,
-// so the press can finish. Gives the boxes in the order they were shown.
-std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press, Dismiss dismiss = Dismiss::ByMouse);
+// Runs `press` (which opens modal boxes) and reads each box that opens, runs `meanwhile`
+// while it is open, then dismisses it, so the press can finish. Gives the boxes in the
+// order they were shown.
+std::vector<SeenMessageBox> seeMessageBoxes(const std::function<void()>& press, Dismiss dismiss = Dismiss::ByMouse,
+    const std::function<void(QMessageBox&)>& meanwhile = {});
 
 // With the real boxes: while the first box of `press` is open, a screen reader's press
 // action on every button of the window, and click() from code, are dropped: nothing is
