@@ -211,9 +211,9 @@ class Session(Processes):
         name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"), self.x.intern_atom("UTF8_STRING"))
         return name.value.decode() if name else ""
 
-    def wait_for_map(self, title):
+    def wait_for_map(self, title, within=TIMEOUT):
         """The top-level window with `title`, once it has been mapped."""
-        deadline = time.monotonic() + TIMEOUT
+        deadline = time.monotonic() + within
         while time.monotonic() < deadline:
             while self.x.pending_events():
                 event = self.x.next_event()
@@ -223,7 +223,7 @@ class Session(Processes):
                 if child.get_attributes().map_state == X.IsViewable and self.title(child) == title:
                     return child
             time.sleep(0.02)
-        raise Failure(f"no window titled {title!r} mapped within {TIMEOUT} s")
+        raise Failure(f"no window titled {title!r} mapped within {within} s")
 
     def start_window_manager(self, env=None):
         """Openbox on the X server, once it manages windows (it has set its check window):

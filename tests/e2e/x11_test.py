@@ -201,8 +201,17 @@ def check_box_destroyed(calculator):
         box = session.wait_for_map(failing["box_title"])
         session.run("xdotool", "windowclose", str(box.id))
         session.wait_for_unmap(box)
-        session.click(window, *centre(calculator, failing["button"]))
-        again = session.wait_for_map(failing["box_title"])
+        # Pressed again until a box opens: a click that comes before the program has seen
+        # its box go still meets the modal box's loop, as a person's would.
+        again = None
+        deadline = time.monotonic() + TIMEOUT
+        while again is None:
+            session.click(window, *centre(calculator, failing["button"]))
+            try:
+                again = session.wait_for_map(failing["box_title"], within=1)
+            except Failure:
+                if time.monotonic() > deadline:
+                    raise Failure(f"{title}: no box opened in {TIMEOUT} s of presses after its box was destroyed")
         session.run("xdotool", "windowfocus", "--sync", str(again.id), "key", "Return")
         session.wait_for_unmap(again)
         close_with_zero(session, window, app, "its box destroyed before")
