@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The project on another Debian release, as a person would meet it there (Debian 13,
-# trixie, by default), run as root on a Debian machine:
-#   tests/release/release_test.sh [RELEASE]
+# The project on a Debian release as a person would meet it there, run as root on a Debian
+# machine:
+#   tests/release/release_test.sh [RELEASE]             (trixie, Debian 13, by default)
+#   tests/release/release_test.sh --package DEB RELEASE
 # 1. Makes a fresh root of RELEASE with debootstrap (minbase and git: what a machine that
 #    has a clone of the project has) and runs the README's test command natively in it.
-# 2. Installs the Debian package that run built into a second fresh root, as a person would
-#    with apt, starts each program there at QT_SCALE_FACTOR=1.5 on an X server outside
-#    that root, photographs it from outside, and checks that its circuit picture is drawn:
-#    nothing installed for the tests hides a missing dependency of the package.
+# 2. Installs the Debian package that run built (or DEB, with --package, which does only
+#    this) into a second fresh root, as a person would with apt, starts each program there
+#    at QT_SCALE_FACTOR 1, 1.5 and 2 on an X server outside that root, photographs it from
+#    outside, and checks that its circuit picture is drawn: nothing installed for the tests
+#    hides a missing dependency of the package.
 # The mirror is the one of this machine's own apt sources. The bare root is kept between
 # runs in $RELEASE_ROOT_CACHE (default /var/cache/tworesistor-roots), and copied for each
 # use: a root a test has changed is never used again. The working roots, their logs and
 # the photographs are in build/release-RELEASE/; every mount and process ends with the test.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+deb=
+if [ "${1:-}" = --package ]; then
+  [ $# -eq 3 ] || { echo "usage: tests/release/release_test.sh [RELEASE | --package DEB RELEASE]" >&2; exit 2; }
+  deb=$(realpath "$2")
+  shift 2
+fi
 release=${1:-trixie}
 cache=${RELEASE_ROOT_CACHE:-/var/cache/tworesistor-roots}
 work=$PWD/build/release-$release
@@ -81,19 +89,24 @@ in_root() {
 
 # 1. The README's test command in a fresh root.
 tests=$work/tests
-make_root "$tests"
-git clone --quiet --no-hardlinks "$PWD" "$tests/src"
-echo "release test: scripts/test in a fresh $release root (log: $work/tests.log)"
-started=$(date +%s)
-if ! in_root "$tests" bash -c 'cd /src && scripts/test --native' >"$work/tests.log" 2>&1; then
-  tail -n 60 "$work/tests.log" >&2
-  fail "scripts/test failed in the $release root: see $work/tests.log"
+if [ -z "$deb" ]; then
+  make_root "$tests"
+  git clone --quiet --no-hardlinks "$PWD" "$tests/src"
+  echo "release test: scripts/test in a fresh $release root (log: $work/tests.log)"
+  started=$(date +%s)
+  if ! in_root "$tests" bash -c 'cd /src && scripts/test --native' >"$work/tests.log" 2>&1; then
+    tail -n 60 "$work/tests.log" >&2
+    fail "scripts/test failed in the $release root: see $work/tests.log"
+  fi
+  echo "release test: scripts/test passed in $release in $(($(date +%s) - started)) s"
+  grep -h ' soak: \|^PASS ' "$work/tests.log" || true
+  mkdir -p "$work/package"
+  cp "$tests"/src/build/distribution/package/*.deb "$work/package/"
+  deb=$(ls "$work"/package/*.deb)
+  calculators=$tests/src/build/ci/calculators.tsv
+else
+  calculators=$PWD/build/ci/calculators.tsv
 fi
-echo "release test: scripts/test passed in $release in $(($(date +%s) - started)) s"
-grep -h ' soak: \|^PASS ' "$work/tests.log" || true
-mkdir -p "$work/package"
-cp "$tests"/src/build/distribution/package/*.deb "$work/package/"
-deb=$(ls "$work"/package/*.deb)
 
 # 2. The package alone in another fresh root, photographed from outside it.
 user=$work/user
@@ -119,8 +132,9 @@ left, top, width, height = (round(twips / 15 * float(sys.argv[2])) for twips in 
 print(f"{width - 4}x{height - 4}+{left + 2}+{top + 2}")' "$1" "$2"
 }
 
-scale=1.5
+[ -f "$calculators" ] || fail "no list of calculators: $calculators (build/ci is made by scripts/test)"
 while IFS=$'\t' read -r program _ part path; do
+for scale in 1 1.5 2; do
   checks=tests/$part/e2e.json
   title=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["title"])' "$checks")
   install -d -m 700 "$user/tmp/runtime"
@@ -138,4 +152,6 @@ while IFS=$'\t' read -r program _ part path; do
   [ "$colours" -ge 16 ] || fail "$program at scale $scale shows a blank circuit picture ($colours colours): $photo"
   echo "PASS $program from the $release package at scale $scale: its picture drawn in $colours colours ($photo)"
   kill "${pids[-1]}" 2>/dev/null || true
-done <"$tests/src/build/ci/calculators.tsv"
+  wait "${pids[-1]}" 2>/dev/null || true
+done
+done <"$calculators"
