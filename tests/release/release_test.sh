@@ -87,6 +87,14 @@ in_root() {
     LANG=C.UTF-8 TERM=dumb "$@"
 }
 
+# The same, run in the background as the process $! names, so that it can be ended.
+in_root_background() {
+  local root=$1
+  shift
+  exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    LANG=C.UTF-8 TERM=dumb "$@"
+}
+
 # 1. The README's test command in a fresh root.
 tests=$work/tests
 if [ -z "$deb" ]; then
@@ -138,11 +146,11 @@ for scale in 1 1.5 2; do
   checks=tests/$part/e2e.json
   title=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["title"])' "$checks")
   install -d -m 700 "$user/tmp/runtime"
-  in_root "$user" env DISPLAY="$display" QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=/tmp/runtime \
-    "/usr/bin/$(basename "$path")" >"$work/$program.log" 2>&1 &
+  in_root_background "$user" env DISPLAY="$display" QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=/tmp/runtime \
+    "/usr/bin/$(basename "$path")" >"$work/$program-$scale.log" 2>&1 &
   pids+=($!)
   window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true
-  [ -n "$window" ] || fail "$program did not show its window: see $work/$program.log"
+  [ -n "$window" ] || fail "$program did not show its window: see $work/$program-$scale.log"
   sleep 1 # the first paint
   photo=$work/$program-$scale.png
   DISPLAY=$display import -window "$window" "$photo"
@@ -153,5 +161,10 @@ for scale in 1 1.5 2; do
   echo "PASS $program from the $release package at scale $scale: its picture drawn in $colours colours ($photo)"
   kill "${pids[-1]}" 2>/dev/null || true
   wait "${pids[-1]}" 2>/dev/null || true
+  # Its window gone from the server too, so that the next search finds the next one.
+  for _ in $(seq 50); do
+    DISPLAY=$display xdotool search --name "^$title\$" >/dev/null 2>&1 || break
+    sleep 0.1
+  done
 done
 done <"$calculators"
