@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
-#include <QWindow>
 
 #include <xcb/xcb.h>
 
