@@ -3,6 +3,8 @@
 
 #include "runtime/window/formbuilder.h"
 
+#include "runtime/window/boxhistory.h"
+
 #include "runtime/window/accessibility.h"
 #include "runtime/window/commandbutton.h"
 #include "runtime/window/drawnimage.h"
@@ -76,6 +78,7 @@ QWidget* createControl(QWidget& window, const ControlDescription& control)
         // A box holds any text whole: past QLineEdit's default of 32767 characters a paste
         // would lose its end without a word, and the calculation would read another number.
         box->setMaxLength(std::numeric_limits<int>::max());
+        new BoxHistory(*box);
         return box;
     }
     case ControlKind::CommandButton: {

@@ -149,9 +149,12 @@ private slots:
             command3.click();
         QLineEdit& rx = m_form.box("rx");
         QCOMPARE(rx.text(), QStringLiteral("2"));
-        rx.undo();
+        rx.setFocus();
+        QTest::keyClick(&rx, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(rx.text(), QStringLiteral("typed")); // what was there before the first result
-        QVERIFY(!rx.isUndoAvailable());
+        QTest::keyClick(&rx, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(rx.text(), QString()); // before the typing: the results were one step
+        QVERIFY(!rx.isUndoAvailable()); // and Qt's own history holds nothing
     }
 
     void lookIsTheSameUnderADarkPalette()

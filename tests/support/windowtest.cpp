@@ -436,9 +436,6 @@ void checkUndoRestoresTheTypedText(FormFixture& form, const Press& press, const 
         box.setFocus();
         QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY2(box.text() == typed, what + ": Ctrl+Z gave \"" + box.text().toUtf8() + "\", not the typed text");
-        // One step: the typing before the results is not undone with them.
-        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY2(box.text() == typed, what + ": a second Ctrl+Z gave \"" + box.text().toUtf8() + "\"");
         QTest::keyClick(&box, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY2(box.text() == result, what + ": Ctrl+Y gave \"" + box.text().toUtf8() + "\", not the result");
         QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);

@@ -172,8 +172,8 @@ void checkLongTextKeptWhole(FormFixture& form, const QString& box, const QString
 void checkKeysPressAFocusedButton(FormFixture& form, const Press& press);
 
 // After one, two or three presses write a result, one Ctrl+Z in its box brings back the
-// text typed there before the first of them, a second goes no further, and Ctrl+Y or
-// Ctrl+Shift+Z gives the result again.
+// text typed there before the first of them, and Ctrl+Y or Ctrl+Shift+Z gives the result
+// again.
 void checkUndoRestoresTheTypedText(FormFixture& form, const Press& press, const QString& target);
 
 // With `texts` in its boxes, a window made under a dark application palette looks just as

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What pasting costs in memory: into the real Dravik window's Vin box, a megabyte of text
+// pasted with Ctrl+V over the whole text, again and again, then a result written over it,
+// with the resident set size read after the first paste and after all of them. A box that
+// kept a command for each character pasted would grow by some 33 MB a paste.
+//
+//   QT_QPA_PLATFORM=offscreen paste_memory [pastes]     (default 10)
+#include "divider/dravik.h"
+
+#include "runtime/window/formbuilder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+long residentKiB()
+{
+    std::ifstream in("/proc/self/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int pastes = argc > 1 ? std::atoi(argv[1]) : 10;
+    if (pastes < 1) {
+        std::fprintf(stderr, "usage: paste_memory [PASTES]: PASTES is a whole number from 1 on\n");
+        return 2;
+    }
+    QApplication application(argc, argv);
+    dravik::Dravik window([](QWidget*, const runtime::Message&) {});
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+    auto& vin = runtime::formControl<QLineEdit>(window, "vin");
+    vin.setFocus();
+    long afterFirst = 0;
+    for (int i = 0; i < pastes; ++i) {
+        // A megabyte of digits, each paste another, so that nothing is shared between them.
+        QGuiApplication::clipboard()->setText(QString(1 << 20, QChar(u'0' + i % 10)) + QStringLiteral("1"));
+        QTest::keyClick(&vin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&vin, Qt::Key_V, Qt::ControlModifier);
+        if (i == 0)
+            afterFirst = residentKiB();
+    }
+    QGuiApplication::clipboard()->clear();
+    auto& r1 = runtime::formControl<QLineEdit>(window, "r1");
+    auto& r2 = runtime::formControl<QLineEdit>(window, "r2");
+    auto& vout = runtime::formControl<QLineEdit>(window, "vout");
+    r1.setText(QStringLiteral("20"));
+    r2.setText(QStringLiteral("10"));
+    vout.setText(QStringLiteral("4"));
+    runtime::formControl<QPushButton>(window, "key1").click(); // a result over the megabyte
+    QApplication::processEvents();
+    const long afterAll = residentKiB();
+    const auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
+    std::printf("| %d pastes of 1 MiB | %.1f | %.1f | %+.1f |\n", pastes, mib(afterFirst), mib(afterAll),
+        mib(afterAll - afterFirst));
+    return vin.text() == QStringLiteral("12.000000") ? 0 : 1;
+}
