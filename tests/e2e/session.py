@@ -292,10 +292,15 @@ class Session(Processes):
             self.run("xdotool", "type", "--delay", "5", text)
 
     def box_text(self, window, box):
-        """The box's text as the user would copy it out."""
+        """The box's text as the user would copy it out. The clipboard holds a mark of its
+        own first: an empty box copies nothing, and would read as what was copied before."""
+        mark = "\x00no text copied\x00"
+        subprocess.run(["xclip", "-selection", "clipboard"], input=mark, text=True, env=self.env, check=True,
+                       timeout=TIMEOUT)
         self.click(window, *box)
         self.run("xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+c")
-        return self.run("xclip", "-o", "-selection", "clipboard")
+        copied = self.run("xclip", "-o", "-selection", "clipboard")
+        return "" if copied == mark else copied
 
     def pixels(self, window, left, top, width, height):
         """The (r, g, b) pixels of an area of the window, row by row."""

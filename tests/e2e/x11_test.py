@@ -129,6 +129,9 @@ def check_presses(calculator, theme):
 
         # Again by the keyboard: the result box emptied, Tab to the button, Return.
         session.type_into(window, result_box, "")
+        emptied = session.box_text(window, result_box)
+        if emptied != "":
+            raise Failure(f"{title}: the emptied box reads {emptied!r}")
         session.run("xdotool", "key", "--clearmodifiers", *(["Tab"] * press["tabs_from_box"]), "Return")
         got = session.box_text(window, result_box)
         if got != press["reads"]:
