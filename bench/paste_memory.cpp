@@ -11,6 +11,8 @@
 
 #include "runtime/window/formbuilder.h"
 
+#include "bench/procmemory.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -19,18 +21,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
 
 namespace {
 
 long residentKiB()
 {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
-    return -1;
+    return bench::procKiB("/proc/self/status", "VmRSS");
 }
 
 } // namespace

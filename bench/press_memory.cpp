@@ -14,6 +14,8 @@
 
 #include "runtime/window/formbuilder.h"
 
+#include "bench/procmemory.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,16 +29,7 @@
 
 namespace {
 
-// A field of /proc/self/status or /proc/self/smaps_rollup, in KiB.
-long procKiB(const char* file, const std::string& field)
-{
-    std::ifstream in(file);
-    const std::string key = field + ":";
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key, 0) == 0)
-            return std::atol(line.c_str() + key.size());
-    return -1;
-}
+using bench::procKiB;
 
 // Closes every message box once it is on the screen, from its own event loop, as a person
 // pressing OK at once would.

@@ -44,8 +44,6 @@ BoxHistory& BoxHistory::of(QLineEdit& box)
 
 void BoxHistory::edited(const QString& text)
 {
-    if (m_showing)
-        return;
     // A run of characters typed one by one is one step, and so is a run of them deleted.
     const long long grown = grownBy(m_current, text);
     const Last now = grown == 1 ? Last::Typing : grown == -1 ? Last::Deleting : Last::Nothing;
@@ -75,32 +73,30 @@ void BoxHistory::writeResult(const QString& result)
 
 void BoxHistory::undo()
 {
-    if (m_undo.empty())
-        return;
-    push(m_redo, m_current);
-    m_current = std::move(m_undo.back());
-    m_undo.pop_back();
-    m_last = Last::Nothing;
-    show(m_current, static_cast<int>(m_current.size()));
+    step(m_undo, m_redo);
 }
 
 void BoxHistory::redo()
 {
-    if (m_redo.empty())
+    step(m_redo, m_undo);
+}
+
+void BoxHistory::step(std::deque<QString>& from, std::deque<QString>& to)
+{
+    if (from.empty())
         return;
-    push(m_undo, m_current);
-    m_current = std::move(m_redo.back());
-    m_redo.pop_back();
+    push(to, m_current);
+    m_current = std::move(from.back());
+    from.pop_back();
     m_last = Last::Nothing;
     show(m_current, static_cast<int>(m_current.size()));
 }
 
 void BoxHistory::show(const QString& text, int cursor)
 {
-    // setText empties QLineEdit's own history, which this one stands in for.
-    m_showing = true;
+    // setText empties QLineEdit's own history, which this one stands in for; and, being no
+    // edit of the person's, it is no step either (it emits no textEdited).
     m_box.setText(text);
-    m_showing = false;
     m_box.setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
     m_sinceQtCleared = 0;
 }

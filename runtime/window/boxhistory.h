@@ -46,6 +46,8 @@ private:
     enum class Last { Nothing, Typing, Deleting, Result };
 
     void edited(const QString& text);
+    // Undoes or redoes one step: from the steps `from` onto the box, its text onto `to`.
+    void step(std::deque<QString>& from, std::deque<QString>& to);
     void show(const QString& text, int cursor);
     void push(std::deque<QString>& steps, QString text);
     void trim();
@@ -56,7 +58,6 @@ private:
     QString m_current;          // the text the box holds, as last seen
     Last m_last = Last::Nothing;
     std::size_t m_sinceQtCleared = 0; // characters Qt's own history may hold
-    bool m_showing = false;           // while the box is set to a step
 };
 
 } // namespace runtime

@@ -80,20 +80,12 @@ make_root() {
   mount -t tmpfs tmpfs "$root/tmp" && mounts+=("$root/tmp")
 }
 
-in_root() {
-  local root=$1
-  shift
-  chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 TERM=dumb "$@"
-}
-
+# A command in root $1, with an environment of its own.
+root_env=(/usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8
+  TERM=dumb)
+in_root() { chroot "$1" "${root_env[@]}" "${@:2}"; }
 # The same, run in the background as the process $! names, so that it can be ended.
-in_root_background() {
-  local root=$1
-  shift
-  exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    LANG=C.UTF-8 TERM=dumb "$@"
-}
+in_root_background() { exec chroot "$1" "${root_env[@]}" "${@:2}"; }
 
 # 1. The README's test command in a fresh root.
 tests=$work/tests
