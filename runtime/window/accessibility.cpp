@@ -107,11 +107,10 @@ public:
     }
     void scrollToSubstring(int start, int end) override
     {
-        // QLineEdit scrolls to show its cursor: to the end of the part, then its start.
-        const int cursor = box()->cursorPosition();
+        // QLineEdit scrolls to show its cursor: to the end of the part, then its start,
+        // where the cursor stays (put back, it would scroll back).
         box()->setCursorPosition(clamped(end));
         box()->setCursorPosition(clamped(start));
-        box()->setCursorPosition(cursor);
     }
     QString attributes(int, int* start, int* end) const override
     {

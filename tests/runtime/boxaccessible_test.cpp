@@ -218,6 +218,20 @@ private slots:
         QCOMPARE(m_box->text(), content);
     }
 
+    // A part past the box's right edge is brought into view.
+    void scrollingToAPartShowsIt()
+    {
+        m_box->resize(60, m_box->sizeHint().height());
+        m_box->setText(QString(100, u'1') + QString(20, u'2'));
+        m_box->setCursorPosition(0);
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+        const QImage atTheStart = m_box->grab().toImage();
+        text().scrollToSubstring(110, 115);
+        QVERIFY2(m_box->grab().toImage() != atTheStart, "the box still shows its start");
+        m_box->hide();
+    }
+
     void selectionAndCursorStayWithinTheText()
     {
         m_box->setText(QStringLiteral("12345"));
