@@ -208,8 +208,18 @@ class Session(Processes):
         return result.stdout
 
     def title(self, window):
-        name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"), self.x.intern_atom("UTF8_STRING"))
+        """The window's title; none for a window gone (an event may outlive its window)."""
+        try:
+            name = window.get_full_property(self.x.intern_atom("_NET_WM_NAME"), self.x.intern_atom("UTF8_STRING"))
+        except Xlib.error.BadWindow:
+            return ""
         return name.value.decode() if name else ""
+
+    def viewable(self, window):
+        try:
+            return window.get_attributes().map_state == X.IsViewable
+        except Xlib.error.BadWindow:
+            return False
 
     def wait_for_map(self, title, within=TIMEOUT):
         """The top-level window with `title`, once it has been mapped."""
@@ -220,7 +230,7 @@ class Session(Processes):
                 if event.type == X.MapNotify and self.title(event.window) == title:
                     return event.window
             for child in self.root.query_tree().children:  # mapped before we listened
-                if child.get_attributes().map_state == X.IsViewable and self.title(child) == title:
+                if self.viewable(child) and self.title(child) == title:
                     return child
             time.sleep(0.02)
         raise Failure(f"no window titled {title!r} mapped within {within} s")
@@ -253,12 +263,7 @@ class Session(Processes):
     def wait_for_unmap(self, window):
         """Waits until `window` is no longer shown: unmapped, or destroyed."""
         deadline = time.monotonic() + TIMEOUT
-        while True:
-            try:
-                if window.get_attributes().map_state != X.IsViewable:
-                    return
-            except Xlib.error.BadWindow:
-                return
+        while self.viewable(window):
             if time.monotonic() > deadline:
                 raise Failure(f"window {window.id:#x} still shown {TIMEOUT} s after it was closed")
             time.sleep(0.05)
