@@ -4,6 +4,7 @@
 #include "runtime/window/startup.h"
 
 #include "runtime/window/accessibility.h"
+#include "runtime/window/application.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -189,7 +190,7 @@ int startUp(const char* argv0, const Program& program, const std::function<std::
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(argv0), nullptr};
     StartUpMessages startUpMessages(argv0);
-    QApplication application(argc, argv);
+    Application application(argc, argv);
     StartUpMessages::release();
     // The name only: a display name would be appended to every window title.
     QApplication::setApplicationName(QString::fromUtf8(program.title));

@@ -60,6 +60,11 @@ class Calculator:
     def launcher(self):
         return os.path.join(PACKAGING, f"{self.id}.desktop")
 
+    def centre(self, control):
+        """The middle of a control, in pixels from the client area's corner."""
+        left, top, width, height = self.checks["controls"][control]
+        return (left + width // 2) // 15, (top + height // 2) // 15
+
 
 def calculators(build):
     """Every calculator `build` made, in the order declared."""
@@ -296,16 +301,18 @@ class Session(Processes):
         if text:
             self.run("xdotool", "type", "--delay", "5", text)
 
+    # What the clipboard holds before a box is copied: an empty box copies nothing, and would
+    # read as what was copied before.
+    CLIPBOARD_MARK = "\x00no text copied\x00"
+
     def box_text(self, window, box):
-        """The box's text as the user would copy it out. The clipboard holds a mark of its
-        own first: an empty box copies nothing, and would read as what was copied before."""
-        mark = "\x00no text copied\x00"
-        subprocess.run(["xclip", "-selection", "clipboard"], input=mark, text=True, env=self.env, check=True,
-                       timeout=TIMEOUT)
+        """The box's text as the user would copy it out."""
+        subprocess.run(["xclip", "-selection", "clipboard"], input=self.CLIPBOARD_MARK, text=True, env=self.env,
+                       check=True, timeout=TIMEOUT)
         self.click(window, *box)
         self.run("xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+c")
         copied = self.run("xclip", "-o", "-selection", "clipboard")
-        return "" if copied == mark else copied
+        return "" if copied == self.CLIPBOARD_MARK else copied
 
     def pixels(self, window, left, top, width, height):
         """The (r, g, b) pixels of an area of the window, row by row."""

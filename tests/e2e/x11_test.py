@@ -37,12 +37,6 @@ from session import TIMEOUT, Failure, Processes, Session, main_of, run, wait_for
 DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
 
-def centre(calculator, control):
-    """The middle of a control, in pixels from the client area's corner."""
-    left, top, width, height = calculator.checks["controls"][control]
-    return (left + width // 2) // 15, (top + height // 2) // 15
-
-
 def area(calculator, control):
     """A control's area, in pixels from the client area's corner."""
     return tuple(twips // 15 for twips in calculator.checks["controls"][control])
@@ -111,7 +105,7 @@ def close_with_zero(session, window, app, after):
 def check_presses(calculator, theme):
     checks = calculator.checks
     title, press, failing = checks["title"], checks["press"], checks["failing_press"]
-    result_box = centre(calculator, press["box"])
+    result_box = calculator.centre(press["box"])
     theme_name = "dark" if theme else "light"
     with Session(theme) as session:
         app = session.start([calculator.program], env=session.env)
@@ -120,8 +114,8 @@ def check_presses(calculator, theme):
         wm_class, icons = check_window_properties(session, window, calculator)
 
         for box, text in press["type"]:
-            session.type_into(window, centre(calculator, box), text)
-        session.click(window, *centre(calculator, press["button"]))
+            session.type_into(window, calculator.centre(box), text)
+        session.click(window, *calculator.centre(press["button"]))
         got = session.box_text(window, result_box)
         if got != press["reads"]:
             raise Failure(f"{title}: the box reads {got!r}, not {press['reads']!r}")
@@ -138,8 +132,8 @@ def check_presses(calculator, theme):
             raise Failure(f"{title}: after Return on the button the box reads {got!r}, not {press['reads']!r}")
 
         for box, text in failing["type"]:
-            session.type_into(window, centre(calculator, box), text)
-        session.click(window, *centre(calculator, failing["button"]))
+            session.type_into(window, calculator.centre(box), text)
+        session.click(window, *calculator.centre(failing["button"]))
         error_box = session.wait_for_map(failing["box_title"])
         session.run("xdotool", "windowfocus", "--sync", str(error_box.id), "key", "Return")
 
@@ -179,7 +173,7 @@ def check_destroyed(calculator):
             app = session.start([calculator.program], env=session.env, stderr=subprocess.PIPE, text=True)
             window = session.wait_for_map(title)
             if with_box:
-                session.click(window, *centre(calculator, failing["button"]))
+                session.click(window, *calculator.centre(failing["button"]))
                 session.wait_for_map(failing["box_title"])
             session.run("xdotool", "windowclose", str(window.id))
             try:
@@ -200,7 +194,7 @@ def check_box_destroyed(calculator):
     with Session() as session:
         app = session.start([calculator.program], env=session.env, stderr=subprocess.DEVNULL)
         window = session.wait_for_map(title)
-        session.click(window, *centre(calculator, failing["button"]))
+        session.click(window, *calculator.centre(failing["button"]))
         box = session.wait_for_map(failing["box_title"])
         session.run("xdotool", "windowclose", str(box.id))
         session.wait_for_unmap(box)
@@ -209,7 +203,7 @@ def check_box_destroyed(calculator):
         again = None
         deadline = time.monotonic() + TIMEOUT
         while again is None:
-            session.click(window, *centre(calculator, failing["button"]))
+            session.click(window, *calculator.centre(failing["button"]))
             try:
                 again = session.wait_for_map(failing["box_title"], within=1)
             except Failure:
@@ -230,10 +224,10 @@ def check_box_placement(calculator):
         session.start([calculator.program], env=session.env)
         window = session.managed_window(title)
         for box, text in failing["type"]:
-            session.type_into(window, centre(calculator, box), text)
+            session.type_into(window, calculator.centre(box), text)
         places = []
         for _ in range(3):
-            session.click(window, *centre(calculator, failing["button"]))
+            session.click(window, *calculator.centre(failing["button"]))
             box = session.managed_window(failing["box_title"], besides=window)
             places.append(session.origin(box))
             session.run("xdotool", "windowfocus", "--sync", str(box.id), "key", "Return")

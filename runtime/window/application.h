@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QApplication>
+
+#include <chrono>
+#include <deque>
+#include <string>
+
+class QEventLoop;
+class QKeyEvent;
+
+namespace runtime {
+
+// The keys a screen reader's registry has been asked about and not yet answered for, in
+// the order they were typed. The answers come in that order too, so a key handed back
+// settles every key held before it: those the screen reader kept for itself never come
+// back.
+class HeldKeys {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    struct Key {
+        int type;
+        int code;
+        unsigned modifiers;
+        unsigned scanCode;
+        std::u16string text;
+
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+
+    // Qt waits 100 ms for each answer, then hands back every key it holds. Past this, a key
+    // still counted was kept by the screen reader, or never held at all.
+    static constexpr std::chrono::milliseconds settledWithin{500};
+
+    void held(Key key, Clock::time_point when);
+    void handedBack(const Key& key);
+    // Whether keys may still come back at `now`. Forgets them all once they are settled.
+    bool pending(Clock::time_point now);
+    Clock::time_point settledBy() const { return m_lastHeld + settledWithin; }
+
+private:
+    std::deque<Key> m_keys;
+    Clock::time_point m_lastHeld;
+};
+
+// The programs' application: it keeps a person's input in the order it was made while a
+// screen reader listens. Qt's accessibility bridge then holds each key typed until the
+// registry has answered for it, up to 100 ms a key, but lets mouse buttons through at
+// once: a click on a button would come before the last digits typed, which would then go
+// to whatever took the focus with the click. Here a mouse button waits until the keys
+// held before it are back in their box. A message box opened by those keys meanwhile holds
+// the window as it would have, had the keys not been held: the click is then dropped.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool notifyWindowKey(QObject* window, QKeyEvent* key);
+    // Whether the mouse button may go on: after the held keys, and no box opened meanwhile.
+    bool waitForHeldKeys();
+
+    HeldKeys m_heldKeys;
+    const QEvent* m_windowKey = nullptr; // a key on its way from the window to its widget
+    bool m_windowKeyReachedWidget = false;
+    QEventLoop* m_waitingLoop = nullptr;
+    unsigned m_modalBoxesShown = 0;
+};
+
+} // namespace runtime
