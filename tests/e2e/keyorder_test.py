@@ -22,22 +22,10 @@ import subprocess
 import sys
 import time
 
-from session import TIMEOUT, Failure, Session, main_of, run, wait_for_line
+from session import Failure, Session, expected, main_of, run, wait_for_line
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DELAYS_MS = (50, 250)
-
-
-def box_text(session, window, box):
-    """The box's text, once its copy by Ctrl+C has come through the registry too. None of the
-    boxes read here is empty, so a clipboard that keeps its mark means the copy never came."""
-    deadline = time.monotonic() + TIMEOUT
-    text = session.box_text(window, box)
-    while not text and time.monotonic() < deadline:
-        time.sleep(0.05)
-        text = session.run("xclip", "-o", "-selection", "clipboard")
-        text = "" if text == session.CLIPBOARD_MARK else text
-    return text
 
 
 def box_brought_up(session, window):
@@ -56,21 +44,16 @@ def check_press(session, calculator, registry, delay):
     title, press = calculator.checks["title"], calculator.checks["press"]
     window = session.wait_for_map(title)
     session.run("xdotool", "windowfocus", "--sync", str(window.id))
-    for box, text in press["type"]:
-        session.type_into(window, calculator.centre(box), text)
-    session.click(window, *calculator.centre(press["button"]))
+    session.press(window, calculator, press)
     # Else Qt never held the keys, and the test would pass for any program.
     if not wait_for_line(registry.stdout.fileno(), "the registry's first key").startswith("key "):
         raise Failure(f"{title}: no key reached the stand-in registry")
     box = box_brought_up(session, window)
     if box is not None:
         raise Failure(f"{title}, keys answered {delay} ms late: the press brought up the box {box!r}")
-    held = {box: box_text(session, window, calculator.centre(box)) for box, _ in press["type"]}
-    typed = {box: text for box, text in press["type"]}
-    result = box_text(session, window, calculator.centre(press["box"]))
-    if held != typed or result != press["reads"]:
-        raise Failure(f"{title}, keys answered {delay} ms late: the boxes hold {held}, typed {typed}; "
-                      f"{press['box']} reads {result!r}, not {press['reads']!r}")
+    held = session.boxes_after(window, calculator, press)
+    if held != expected(press):
+        raise Failure(f"{title}, keys answered {delay} ms late: the boxes hold {held}, not {expected(press)}")
 
 
 def check_press_with_late_keys(calculator, delay):

@@ -15,10 +15,13 @@ result of a press by Space on a button is spoken at once, with the focus still o
 button, that back in its box the result is spoken whole, that the picture's name is spoken
 when it gets the focus, and that the message boxes are read with their texts, each time
 they are shown, each box's text exactly once. A result is spoken with its box's name. No
-result is ever spoken without its last character. Orca 43 (Debian 12) and 48 (Debian 13)
-are both heard, in their own words. Orca runs with its own
-HOME; its check for other Orcas of the same user is off inside it, so a person's own screen
-reader is never touched. Everything the test starts, the buses and speech-dispatcher
+result is ever spoken without its last character. Then, as Orca holds up every key: the
+press of the e2e.json, made three times at typing speed, leaves each box with what was typed
+into it and the result; and a message box destroyed by another client while Orca reads it
+counts as dismissed, after which the window takes such a press again. Orca 43 (Debian 12)
+and 48 (Debian 13) are both heard, in their own words. Orca runs with its own HOME; its
+check for other Orcas of the same user is off inside it, so a person's own screen reader is
+never touched. Everything the test starts, the buses and speech-dispatcher
 included, ends with it and leaves nothing behind, also when Orca or a bus cannot start.
 """
 
@@ -27,7 +30,7 @@ import re
 import subprocess
 import time
 
-from session import Failure, Session, main_of, run, wait_for_line
+from session import Failure, Session, expected, main_of, run, wait_for_line
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 15  # seconds for Orca to say something; generous, only to catch a hang
@@ -147,6 +150,35 @@ def drive(session, listener, steps):
     return ", ".join(reports)
 
 
+def check_fast_presses(session, calculator, window, times=3):
+    """Presses made at typing speed, each box typed into and the next clicked at once, as
+    Orca holds up every key: each key reaches its box before the click after it."""
+    press = calculator.checks["press"]
+    for attempt in range(1, times + 1):
+        session.type_into(window, calculator.centre(press["box"]), "")
+        session.press(window, calculator, press)
+        held = session.boxes_after(window, calculator, press)
+        if held != expected(press):
+            raise Failure(f"{calculator.checks['title']}: press {attempt} at typing speed left {held}, "
+                          f"not {expected(press)}")
+
+
+def check_box_destroyed(session, listener, calculator, window):
+    """A message box destroyed by another client (xdotool windowclose) while Orca reads it
+    counts as dismissed: the window then takes a press at typing speed again."""
+    title, failing = calculator.checks["title"], calculator.checks["failing_press"]
+    session.press(window, calculator, failing)
+    box = session.managed_window(failing["box_title"], besides=window)
+    listener.said("确定 button")
+    session.run("xdotool", "windowclose", str(box.id))
+    session.wait_for_unmap(box)
+    try:
+        listener.said(title)  # the window has the focus again
+    except Failure as failure:
+        raise Failure(f"{title}: the window did not come back after its message box was destroyed: {failure}")
+    check_fast_presses(session, calculator, window, times=1)
+
+
 def check(calculator):
     checks = calculator.checks
     title, reading = checks["title"], checks["screen_reader"]
@@ -162,10 +194,10 @@ def check(calculator):
             if cut:
                 raise Failure(f"{title}: the result {result!r} was spoken cut: {cut}")
         # The window manager has put the window into a frame of its own: found by its name.
-        found = session.run("xdotool", "search", "--name", f"^{title}$").split()
-        if not found:
-            raise Failure(f"{title}: no window of that name")
-        session.request_close(session.x.create_resource_object("window", int(found[0])))
+        window = session.managed_window(title)
+        check_fast_presses(session, calculator, window)
+        check_box_destroyed(session, listener, calculator, window)
+        session.request_close(window)
         try:
             if app.wait(timeout=TIMEOUT) != 0:
                 raise Failure(f"{title}: ended with status {app.returncode}")

@@ -169,6 +169,11 @@ class Processes:
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
+def expected(press):
+    """What the boxes hold after a press of an e2e.json, as {box: text}."""
+    return dict(press["type"], **{press["box"]: press["reads"]})
+
+
 def signal_group(process, signum):
     try:
         os.killpg(process.pid, signum)
@@ -305,14 +310,32 @@ class Session(Processes):
     # read as what was copied before.
     CLIPBOARD_MARK = "\x00no text copied\x00"
 
-    def box_text(self, window, box):
-        """The box's text as the user would copy it out."""
+    def box_text(self, window, box, filled=False):
+        """The box's text as the user would copy it out. A `filled` box is known to hold
+        text: its copy is waited for, as keys held up by a screen reader come late."""
         subprocess.run(["xclip", "-selection", "clipboard"], input=self.CLIPBOARD_MARK, text=True, env=self.env,
                        check=True, timeout=TIMEOUT)
         self.click(window, *box)
         self.run("xdotool", "key", "--clearmodifiers", "ctrl+a", "ctrl+c")
-        copied = self.run("xclip", "-o", "-selection", "clipboard")
-        return "" if copied == self.CLIPBOARD_MARK else copied
+        deadline = time.monotonic() + (TIMEOUT if filled else 0)
+        while True:
+            copied = self.run("xclip", "-o", "-selection", "clipboard")
+            if copied != self.CLIPBOARD_MARK:
+                return copied
+            if time.monotonic() >= deadline:
+                return ""
+            time.sleep(0.05)
+
+    def press(self, window, calculator, press):
+        """Makes a press of an e2e.json at typing speed: each box clicked and typed into, the
+        next clicked at once, then the button."""
+        for box, text in press["type"]:
+            self.type_into(window, calculator.centre(box), text)
+        self.click(window, *calculator.centre(press["button"]))
+
+    def boxes_after(self, window, calculator, press):
+        """What the boxes of a press hold, as `expected` gives them."""
+        return {box: self.box_text(window, calculator.centre(box), filled=True) for box in expected(press)}
 
     def pixels(self, window, left, top, width, height):
         """The (r, g, b) pixels of an area of the window, row by row."""

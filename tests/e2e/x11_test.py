@@ -113,9 +113,7 @@ def check_presses(calculator, theme):
         session.run("xdotool", "windowfocus", "--sync", str(window.id))
         wm_class, icons = check_window_properties(session, window, calculator)
 
-        for box, text in press["type"]:
-            session.type_into(window, calculator.centre(box), text)
-        session.click(window, *calculator.centre(press["button"]))
+        session.press(window, calculator, press)
         got = session.box_text(window, result_box)
         if got != press["reads"]:
             raise Failure(f"{title}: the box reads {got!r}, not {press['reads']!r}")
@@ -131,9 +129,7 @@ def check_presses(calculator, theme):
         if got != press["reads"]:
             raise Failure(f"{title}: after Return on the button the box reads {got!r}, not {press['reads']!r}")
 
-        for box, text in failing["type"]:
-            session.type_into(window, calculator.centre(box), text)
-        session.click(window, *calculator.centre(failing["button"]))
+        session.press(window, calculator, failing)
         error_box = session.wait_for_map(failing["box_title"])
         session.run("xdotool", "windowfocus", "--sync", str(error_box.id), "key", "Return")
 
