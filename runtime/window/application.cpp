@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -89,7 +90,10 @@ bool Application::notifyWindowKey(QObject* window, QKeyEvent* key)
     m_windowKey = key;
     m_windowKeyReachedWidget = false;
     const bool handled = QApplication::notify(window, key);
-    if (!m_windowKeyReachedWidget)
+    // A key that a modal box keeps from its window does not get there either, and never
+    // comes back.
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (!m_windowKeyReachedWidget && (!modal || modal == window))
         m_heldKeys.held(keyOf(*key), HeldKeys::Clock::now());
     m_windowKey = outerKey;
     m_windowKeyReachedWidget = outerReached;
