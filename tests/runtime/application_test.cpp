@@ -4,6 +4,9 @@
 // Input keeps its order while a screen reader holds up the keys: a click waits for the keys
 // typed before it, a key the screen reader keeps holds no click for long, and a click
 // after keys that opened a message box is dropped, as the box would have held it.
+//
+// Each wait is followed by a comparison, which says what it came to: Qt 6.8's QTRY_
+// macros do not build with -Wconversion.
 #include "runtime/window/application.h"
 
 #include "tests/support/watchdog.h"
@@ -138,7 +141,8 @@ private slots:
         type("12");
         click(*m_second);
         type("3");
-        QTRY_COMPARE(m_second->text(), QStringLiteral("3"));
+        (void)QTest::qWaitFor([this] { return m_second->text() == QStringLiteral("3"); });
+        QCOMPARE(m_second->text(), QStringLiteral("3"));
         QCOMPARE(m_first->text(), QStringLiteral("12"));
     }
 
@@ -152,7 +156,8 @@ private slots:
             click(*m_second);
         }
         type("2");
-        QTRY_COMPARE(m_second->text(), QStringLiteral("2"));
+        (void)QTest::qWaitFor([this] { return m_second->text() == QStringLiteral("2"); });
+        QCOMPARE(m_second->text(), QStringLiteral("2"));
         QCOMPARE(m_first->text(), QStringLiteral("1"));
     }
 
@@ -163,7 +168,8 @@ private slots:
         m_button->setFocus();
         QTest::keyClick(handle(), Qt::Key_Space);
         click(*m_button);
-        QTRY_COMPARE(m_boxesShown, 1);
+        (void)QTest::qWaitFor([this] { return m_boxesShown == 1; });
+        QCOMPARE(m_boxesShown, 1);
         QTest::qWait(200); // the box has come and gone: nothing more is on its way
         QCOMPARE(pressesOnTheButton.count(), 0);
         QCOMPARE(m_boxesShown, 1);
