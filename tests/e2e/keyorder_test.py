@@ -8,13 +8,14 @@ answer; clicks it lets through at once.
 
     keyorder_test.py BUILD_DIR
 
-Each program runs on a private X server, with its accessibility bus (named on the root
-window, as for a program run as root) served by standin_registry.py, which answers every
-key late: by 50 ms, within Qt's wait, and by 250 ms, after it. The press of each
+Each program runs on a private X server and session bus, where standin_registry.py serves
+as the accessibility bus (org.a11y.Bus, always enabled) and as its registry, and answers
+every key late: by 50 ms, within Qt's wait, and by 250 ms, after it. The press of each
 calculator's e2e.json (see session.py) is made at typing speed: each box clicked and typed
-into 10 ms a key, the next clicked at once, then the button. Every key must reach the box
+into at 5 ms a key, the next clicked at once, then the button. Every key must reach the box
 it was typed into before the click that followed it, so each box holds what was typed and
-the result box the result. Every process the test starts is ended however the test ends.
+the result box the result, and no message box comes up. Every process the test starts is
+ended however the test ends.
 """
 
 import os

@@ -6,11 +6,13 @@ what a program does with its keys meanwhile can be tested without one:
 
     standin_registry.py BUS_ADDRESS DELAY_MS
 
-On the bus at BUS_ADDRESS it answers as org.a11y.atspi.Registry: it embeds the application,
-reports one event listener, so that the program sends it its keys, and answers each key
-(DeviceEventController.NotifyListenersSync) DELAY_MS milliseconds after it came, in order,
-with "not consumed". It prints "ready" once it owns the name, and each key as it answers
-it: its type (0 press, 1 release) and text.
+On the bus at BUS_ADDRESS, which serves as both the session bus and the accessibility bus,
+it answers as org.a11y.Bus (the accessibility bus is that same bus, and always enabled) and
+as org.a11y.atspi.Registry: it embeds the application, reports one event listener, so that
+the program sends it its keys, and answers each key (DeviceEventController.
+NotifyListenersSync) DELAY_MS milliseconds after it came, in order, with "not consumed". It
+prints "ready" once it owns both names, and each key as it answers it: its type (0 press, 1
+release) and text.
 """
 
 import sys
