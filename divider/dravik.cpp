@@ -4,10 +4,9 @@
 #include "divider/dravik.h"
 
 #include "divider/dividersolver.h"
-#include "runtime/window/boxtext.h"
 #include "runtime/window/formbuilder.h"
+#include "runtime/window/quantitybox.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <array>
@@ -73,10 +72,10 @@ Dravik::Dravik(runtime::ShowMessage showMessage)
     : m_widgets{[this]() -> Widgets {
           runtime::buildForm(*this, kDravikForm);
           return {
-              runtime::formControl<QLineEdit>(*this, "vin"),
-              runtime::formControl<QLineEdit>(*this, "vout"),
-              runtime::formControl<QLineEdit>(*this, "r1"),
-              runtime::formControl<QLineEdit>(*this, "r2"),
+              runtime::formControl<runtime::QuantityBox>(*this, "vin"),
+              runtime::formControl<runtime::QuantityBox>(*this, "vout"),
+              runtime::formControl<runtime::QuantityBox>(*this, "r1"),
+              runtime::formControl<runtime::QuantityBox>(*this, "r2"),
               runtime::formControl<QPushButton>(*this, "key1"),
               runtime::formControl<QPushButton>(*this, "key2"),
               runtime::formControl<QPushButton>(*this, "key3"),
@@ -93,30 +92,26 @@ Dravik::Dravik(runtime::ShowMessage showMessage)
 
 void Dravik::key1Clicked()
 {
-    using runtime::BoxText;
     m_outcomes.present(
-        DividerSolver::solveVin(BoxText(m_widgets.vout), BoxText(m_widgets.r2), BoxText(m_widgets.r1)), m_widgets.vin);
+        DividerSolver::solveVin(m_widgets.vout.utf8(), m_widgets.r2.utf8(), m_widgets.r1.utf8()), m_widgets.vin);
 }
 
 void Dravik::key2Clicked()
 {
-    using runtime::BoxText;
     m_outcomes.present(
-        DividerSolver::solveVout(BoxText(m_widgets.vin), BoxText(m_widgets.r1), BoxText(m_widgets.r2)), m_widgets.vout);
+        DividerSolver::solveVout(m_widgets.vin.utf8(), m_widgets.r1.utf8(), m_widgets.r2.utf8()), m_widgets.vout);
 }
 
 void Dravik::key3Clicked()
 {
-    using runtime::BoxText;
     m_outcomes.present(
-        DividerSolver::solveR1(BoxText(m_widgets.vin), BoxText(m_widgets.vout), BoxText(m_widgets.r2)), m_widgets.r1);
+        DividerSolver::solveR1(m_widgets.vin.utf8(), m_widgets.vout.utf8(), m_widgets.r2.utf8()), m_widgets.r1);
 }
 
 void Dravik::key4Clicked()
 {
-    using runtime::BoxText;
     m_outcomes.present(
-        DividerSolver::solveR2(BoxText(m_widgets.vin), BoxText(m_widgets.vout), BoxText(m_widgets.r1)), m_widgets.r2);
+        DividerSolver::solveR2(m_widgets.vin.utf8(), m_widgets.vout.utf8(), m_widgets.r1.utf8()), m_widgets.r2);
 }
 
 } // namespace dravik

@@ -9,8 +9,11 @@
 
 #include <QWidget>
 
-class QLineEdit;
 class QPushButton;
+
+namespace runtime {
+class QuantityBox;
+}
 
 namespace dravik {
 
@@ -37,10 +40,10 @@ private:
     void key4Clicked();
 
     struct Widgets {
-        QLineEdit& vin;
-        QLineEdit& vout;
-        QLineEdit& r1;
-        QLineEdit& r2;
+        runtime::QuantityBox& vin;
+        runtime::QuantityBox& vout;
+        runtime::QuantityBox& r1;
+        runtime::QuantityBox& r2;
         QPushButton& key1;
         QPushButton& key2;
         QPushButton& key3;

@@ -4,10 +4,9 @@
 #include "parallel/calvorn.h"
 
 #include "parallel/parallelsolver.h"
-#include "runtime/window/boxtext.h"
 #include "runtime/window/formbuilder.h"
+#include "runtime/window/quantitybox.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <array>
@@ -73,9 +72,9 @@ Calvorn::Calvorn(runtime::ShowMessage showMessage)
     : m_widgets{[this]() -> Widgets {
           runtime::buildForm(*this, kCalvornForm);
           return {
-              runtime::formControl<QLineEdit>(*this, "r1"),
-              runtime::formControl<QLineEdit>(*this, "r2"),
-              runtime::formControl<QLineEdit>(*this, "rx"),
+              runtime::formControl<runtime::QuantityBox>(*this, "r1"),
+              runtime::formControl<runtime::QuantityBox>(*this, "r2"),
+              runtime::formControl<runtime::QuantityBox>(*this, "rx"),
               runtime::formControl<QPushButton>(*this, "Command1"),
               runtime::formControl<QPushButton>(*this, "Command2"),
               runtime::formControl<QPushButton>(*this, "Command3"),
@@ -90,20 +89,17 @@ Calvorn::Calvorn(runtime::ShowMessage showMessage)
 
 void Calvorn::command1Clicked()
 {
-    using runtime::BoxText;
-    m_outcomes.present(ParallelSolver::solveR1(BoxText(m_widgets.rx), BoxText(m_widgets.r2)), m_widgets.r1);
+    m_outcomes.present(ParallelSolver::solveR1(m_widgets.rx.utf8(), m_widgets.r2.utf8()), m_widgets.r1);
 }
 
 void Calvorn::command2Clicked()
 {
-    using runtime::BoxText;
-    m_outcomes.present(ParallelSolver::solveR2(BoxText(m_widgets.rx), BoxText(m_widgets.r1)), m_widgets.r2);
+    m_outcomes.present(ParallelSolver::solveR2(m_widgets.rx.utf8(), m_widgets.r1.utf8()), m_widgets.r2);
 }
 
 void Calvorn::command3Clicked()
 {
-    using runtime::BoxText;
-    m_outcomes.present(ParallelSolver::solveRX(BoxText(m_widgets.r1), BoxText(m_widgets.r2)), m_widgets.rx);
+    m_outcomes.present(ParallelSolver::solveRX(m_widgets.r1.utf8(), m_widgets.r2.utf8()), m_widgets.rx);
 }
 
 } // namespace tessel

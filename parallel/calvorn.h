@@ -9,8 +9,11 @@
 
 #include <QWidget>
 
-class QLineEdit;
 class QPushButton;
+
+namespace runtime {
+class QuantityBox;
+}
 
 namespace tessel {
 
@@ -35,9 +38,9 @@ private:
     void command3Clicked();
 
     struct Widgets {
-        QLineEdit& r1;
-        QLineEdit& r2;
-        QLineEdit& rx;
+        runtime::QuantityBox& r1;
+        runtime::QuantityBox& r2;
+        runtime::QuantityBox& rx;
         QPushButton& Command1;
         QPushButton& Command2;
         QPushButton& Command3;

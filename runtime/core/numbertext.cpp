@@ -94,21 +94,32 @@ CodePoint decodeAt(std::string_view text, std::size_t pos)
     return {value, length};
 }
 
+// The ASCII twin of a number symbol past ASCII: the full-width forms, and the ideographic
+// full stops that a Chinese input method types for the point; 0 for anything else.
+char wideNumberSymbol(char32_t c)
+{
+    if (c >= 0xFF10 && c <= 0xFF19)
+        return static_cast<char>('0' + (c - 0xFF10));
+    switch (c) {
+    case 0xFF0B: return '+';
+    case 0xFF0D: return '-';
+    case 0xFF0E: // the full-width point
+    case 0x3002: // 。 the ideographic full stop, which pinyin input methods type for "."
+    case 0xFF61: // ｡ its half-width form
+        return '.';
+    case 0xFF25: return 'E';
+    case 0xFF45: return 'e';
+    default: return '\0';
+    }
+}
+
 Symbol wideSymbolAt(std::string_view text, std::size_t pos)
 {
     const CodePoint c = decodeAt(text, pos);
     if (c.length == 0)
         return {'\0', 1};
-    if (c.value >= 0xFF10 && c.value <= 0xFF19)
-        return {static_cast<char>('0' + (c.value - 0xFF10)), c.length};
-    switch (c.value) {
-    case 0xFF0B: return {'+', c.length};
-    case 0xFF0D: return {'-', c.length};
-    case 0xFF0E: return {'.', c.length};
-    case 0xFF25: return {'E', c.length};
-    case 0xFF45: return {'e', c.length};
-    default: break;
-    }
+    if (const char symbol = wideNumberSymbol(c.value))
+        return {symbol, c.length};
     if (inRanges(kWideBlanks, c.value))
         return {' ', c.length};
     if (inRanges(kIgnorable, c.value))
@@ -353,6 +364,13 @@ std::string nonFiniteText(double x)
 }
 
 } // namespace
+
+bool isNumberCharacter(char32_t c)
+{
+    if (c < 0x80)
+        return kAsciiSymbols[c] != '\0' && kAsciiSymbols[c] != ' ';
+    return wideNumberSymbol(c) != '\0';
+}
 
 double readStrict(std::string_view text)
 {

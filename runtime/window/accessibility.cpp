@@ -3,219 +3,17 @@
 
 #include "runtime/window/accessibility.h"
 
+#include "runtime/window/quantitybox.h"
+#include "runtime/window/quantityboxaccessible.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QFontMetrics>
-#include <QLineEdit>
-#include <QTextBoundaryFinder>
 #include <QVariant>
-
-#include <algorithm>
-#include <cstdlib>
-#include <vector>
 
 namespace runtime {
 namespace {
 
 constexpr const char* kFormWindowProperty = "runtime_formWindow";
-
-// A box as a screen reader meets it: an editable text, answered from QLineEdit's public
-// API alone. Qt 6.4's own interface can loop for good on some text queries (a word at the
-// end, an offset of -1), and pads the text with spaces to any offset an insert names; and
-// it reports a run of attributes of no length at every offset, so that a screen reader
-// that speaks a text run by run drops its last character ("7" for 75). Here every query
-// answers at once from the box's text, every offset is clamped to it, and the text is one
-// run. Where on the screen a character is, is approximate: QLineEdit keeps its scroll
-// offset to itself.
-class BoxInterface : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
-public:
-    explicit BoxInterface(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        if (type == QAccessible::EditableTextInterface)
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return box()->text();
-        return QAccessibleWidget::text(t);
-    }
-
-    void setText(QAccessible::Text t, const QString& text) override
-    {
-        if (t == QAccessible::Value && !box()->isReadOnly())
-            box()->setText(text);
-        else
-            QAccessibleWidget::setText(t, text);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = !box()->isReadOnly();
-        state.readOnly = box()->isReadOnly();
-        state.selectableText = true;
-        state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
-        return state;
-    }
-
-    // The text interface.
-    void selection(int index, int* start, int* end) const override
-    {
-        *start = *end = 0;
-        if (index == 0 && box()->hasSelectedText()) {
-            *start = box()->selectionStart();
-            *end = *start + static_cast<int>(box()->selectedText().size());
-        }
-    }
-    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int index) override
-    {
-        if (index == 0)
-            box()->deselect();
-    }
-    void setSelection(int index, int start, int end) override
-    {
-        if (index != 0)
-            return;
-        start = clamped(start);
-        end = clamped(end);
-        box()->setSelection(start, end - start);
-    }
-    int cursorPosition() const override { return box()->cursorPosition(); }
-    void setCursorPosition(int position) override { box()->setCursorPosition(clamped(position)); }
-    QString text(int start, int end) const override
-    {
-        start = clamped(start);
-        end = std::max(start, clamped(end));
-        return box()->text().mid(start, end - start);
-    }
-    int characterCount() const override { return static_cast<int>(box()->text().size()); }
-    QRect characterRect(int offset) const override;
-    int offsetAtPoint(const QPoint& point) const override
-    {
-        return box()->cursorPositionAt(box()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int start, int end) override
-    {
-        // QLineEdit scrolls to show its cursor: to the end of the part, then its start,
-        // where the cursor stays (put back, it would scroll back).
-        box()->setCursorPosition(clamped(end));
-        box()->setCursorPosition(clamped(start));
-    }
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
-    {
-        return answer(unitAround(offset, type, 0), start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
-    {
-        return answer(unitAround(offset, type, -1), start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
-    {
-        return answer(unitAround(offset, type, +1), start, end);
-    }
-
-    // The editable text interface, every offset clamped to the text.
-    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
-    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
-    void replaceText(int start, int end, const QString& text) override
-    {
-        if (box()->isReadOnly())
-            return;
-        start = clamped(start);
-        end = clamped(end);
-        box()->setSelection(std::min(start, end), std::abs(end - start));
-        box()->insert(text); // one step that Ctrl+Z takes back
-    }
-
-private:
-    struct Unit {
-        int start;
-        int end;
-    };
-
-    int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
-
-    QString answer(Unit unit, int* start, int* end) const
-    {
-        *start = unit.start;
-        *end = unit.end;
-        return box()->text().mid(unit.start, unit.end - unit.start);
-    }
-
-    // The unit of `type` that holds `offset` (-1: the end, -2: the cursor), or the one
-    // `step` units before or after it. Where there is none, an empty unit at the offset
-    // clamped to the text.
-    Unit unitAround(int offset, QAccessible::TextBoundaryType type, int step) const;
-};
-
-QRect BoxInterface::characterRect(int offset) const
-{
-    const QString text = box()->text();
-    if (offset < 0 || offset >= text.size())
-        return {};
-    const QFontMetrics metrics = box()->fontMetrics();
-    const QRect contents = box()->contentsRect().marginsRemoved(box()->textMargins());
-    // Measured from the box's left edge as if it were not scrolled.
-    const int left = contents.left() + 2 + metrics.horizontalAdvance(text.left(offset));
-    const QRect character(left, contents.top() + (contents.height() - metrics.height()) / 2,
-        metrics.horizontalAdvance(text.mid(offset, 1)), metrics.height());
-    return QRect(box()->mapToGlobal(character.topLeft()), character.size());
-}
-
-BoxInterface::Unit BoxInterface::unitAround(int offset, QAccessible::TextBoundaryType type, int step) const
-{
-    const QString text = box()->text();
-    const int length = static_cast<int>(text.size());
-    if (offset == -1)
-        offset = length;
-    else if (offset == -2)
-        offset = box()->cursorPosition();
-    const Unit none{std::clamp(offset, 0, length), std::clamp(offset, 0, length)};
-    if (offset < 0 || offset > length)
-        return none;
-
-    // A box shows one line: for a line, a paragraph or no boundary, its whole text is the
-    // one unit, which holds its end too.
-    if (type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary || type == QAccessible::NoBoundary)
-        return step == 0 ? Unit{0, length} : none;
-
-    // The units between successive boundaries of characters (as a person sees them), words
-    // or sentences; no unit holds the end.
-    const auto kind = type == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
-        : type == QAccessible::WordBoundary               ? QTextBoundaryFinder::Word
-                                                          : QTextBoundaryFinder::Sentence;
-    QTextBoundaryFinder finder(kind, text);
-    std::vector<int> boundaries{0};
-    finder.toStart();
-    for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
-        boundaries.push_back(static_cast<int>(at));
-    if (boundaries.back() != length)
-        boundaries.push_back(length);
-    // The unit holding the offset, as an index into the boundaries; the end is held by the
-    // unit after the last.
-    const auto holding = std::upper_bound(boundaries.begin(), boundaries.end(), offset) - boundaries.begin() - 1;
-    const auto wanted = holding + step;
-    if (wanted < 0 || wanted + 1 >= static_cast<qsizetype>(boundaries.size()))
-        return none;
-    return {boundaries[static_cast<std::size_t>(wanted)], boundaries[static_cast<std::size_t>(wanted) + 1]};
-}
 
 // Qt asks with the class names of an object from the most derived one up.
 QAccessibleInterface* formInterface(const QString& className, QObject* object)
@@ -229,8 +27,8 @@ QAccessibleInterface* formInterface(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (widget->isWindow() && widget->property(kFormWindowProperty).toBool())
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("QLineEdit"))
-        return new BoxInterface(static_cast<QLineEdit*>(widget));
+    if (className == QLatin1String("runtime::QuantityBox"))
+        return quantityBoxInterface(static_cast<QuantityBox&>(*widget));
     return nullptr;
 }
 

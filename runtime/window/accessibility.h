@@ -10,10 +10,9 @@
 namespace runtime {
 
 // Installs, once per process, the accessible interfaces of the forms: a form's window is
-// a window (not a filler), a picture box is an image, a box is an editable text of our own
-// that answers every query at once and within its text, as one run of attributes, and an
-// Announcer is a notification. Qt keeps the interface it first makes
-// for a widget, so this must run before any of a form's widgets is made.
+// a window (not a filler), a picture box is an image, a quantity box is the editable text
+// of quantityboxaccessible.h, and an Announcer is a notification. Qt keeps the interface it
+// first makes for a widget, so this must run before any of a form's widgets is made.
 void installAccessibleInterfaces();
 
 // Exposes `window` to a screen reader with the role of a top-level window.

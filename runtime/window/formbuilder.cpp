@@ -3,22 +3,19 @@
 
 #include "runtime/window/formbuilder.h"
 
-#include "runtime/window/boxhistory.h"
-
 #include "runtime/window/accessibility.h"
 #include "runtime/window/commandbutton.h"
 #include "runtime/window/drawnimage.h"
 #include "runtime/window/iconpointer.h"
 #include "runtime/window/picturebox.h"
+#include "runtime/window/quantitybox.h"
 
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 
 #include <cstring>
-#include <limits>
 #include <map>
 
 namespace runtime {
@@ -74,12 +71,7 @@ QWidget* createControl(QWidget& window, const ControlDescription& control)
     const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(&window);
-        // A box holds any text whole: past QLineEdit's default of 32767 characters a paste
-        // would lose its end without a word, and the calculation would read another number.
-        box->setMaxLength(std::numeric_limits<int>::max());
-        new BoxHistory(*box);
-        return box;
+        return new QuantityBox(&window);
     }
     case ControlKind::CommandButton: {
         auto* button = new CommandButton(text, &window);

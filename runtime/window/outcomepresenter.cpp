@@ -4,9 +4,8 @@
 #include "runtime/window/outcomepresenter.h"
 
 #include "runtime/window/accessibility.h"
-#include "runtime/window/boxhistory.h"
+#include "runtime/window/quantitybox.h"
 
-#include <QLineEdit>
 #include <QScopedValueRollback>
 
 namespace runtime {
@@ -17,7 +16,7 @@ OutcomePresenter::OutcomePresenter(QWidget& owner, OutcomeMessages messages, Sho
 {
 }
 
-void OutcomePresenter::present(const SolveOutcome& outcome, QLineEdit& target) const
+void OutcomePresenter::present(const SolveOutcome& outcome, QuantityBox& target) const
 {
     // One press at a time: a press that comes while this one's box is open is dropped, not
     // run inside it. The box holds the mouse and the keys itself, but a screen reader's
@@ -32,7 +31,7 @@ void OutcomePresenter::present(const SolveOutcome& outcome, QLineEdit& target) c
         const QString result = QString::fromStdString(*outcome.text);
         // One step that Ctrl+Z takes back to what was typed, so that a press of the wrong
         // button does not destroy it.
-        BoxHistory::of(target).writeResult(result);
+        target.writeResult(result);
         // With the box's name, so that a person who cannot see the window knows where it went.
         m_announcer.announce(target.accessibleName() + u' ' + result);
     } else {

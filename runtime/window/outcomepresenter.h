@@ -8,12 +8,12 @@
 
 #include <optional>
 
-class QLineEdit;
 class QWidget;
 
 namespace runtime {
 
 class Announcer;
+class QuantityBox;
 
 // What a window says about outcomes: its one error message, and the warning for the
 // outcomes that carry one.
@@ -29,7 +29,7 @@ class OutcomePresenter {
 public:
     OutcomePresenter(QWidget& owner, OutcomeMessages messages, ShowMessage showMessage);
 
-    void present(const SolveOutcome& outcome, QLineEdit& target) const;
+    void present(const SolveOutcome& outcome, QuantityBox& target) const;
 
 private:
     QWidget& m_owner;

@@ -66,6 +66,16 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Readings, testing::Values(
     ReadingCase{"FullWidthDigitsAndPoint", "\uFF13\uFF0E\uFF15", 3.5, 3.5},
     ReadingCase{"FullWidthSignsAndExponent", "\uFF0D\uFF11\uFF45\uFF0B\uFF12", -100, -100},
     ReadingCase{"FullWidthCapitalExponent", "\uFF12\uFF25\uFF13", 2000, 2000},
+    // The ideographic full stop and its half-width form, which pinyin input methods type
+    // for the point.
+    ReadingCase{"IdeographicPoint", "4\u30027", 4.7, 4.7},
+    ReadingCase{"IdeographicPointFirst", "\u30025", 0.5, 0.5},
+    ReadingCase{"IdeographicPointLast", "12\u3002", 12, 12},
+    ReadingCase{"IdeographicPointInFullWidth", "\uFF14\u3002\uFF17", 4.7, 4.7},
+    ReadingCase{"HalfWidthIdeographicPoint", "4\uFF617", 4.7, 4.7},
+    ReadingCase{"TwoIdeographicPoints", "1\u30022\u30023", fails, 1.2},
+    ReadingCase{"IdeographicPointOnly", "\u3002", fails, 0},
+    ReadingCase{"IdeographicCommaIsNoPoint", "4\u30017", fails, 4},
     ReadingCase{"MixedWidths", "1\uFF12.\uFF15", 12.5, 12.5},
     ReadingCase{"Zero", "0", 0, 0},
     ReadingCase{"LeadingZeros", "007.50", 7.5, 7.5},

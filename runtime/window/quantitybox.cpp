@@ -1,0 +1,337 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/window/quantitybox.h"
+
+#include "runtime/core/numbertext.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QStyleHints>
+
+#include <algorithm>
+#include <limits>
+
+namespace runtime {
+namespace {
+
+// What the steps may hold in all, in characters (two bytes each), and what Qt's own history
+// may hold before it is emptied: enough for any text typed or pasted by hand, far below
+// what megabyte pastes would pile up.
+constexpr std::size_t kStepCharacters = 4u << 20;
+constexpr std::size_t kQtHistoryCharacters = 4096;
+
+// How many characters longer `after` is than `before`.
+long long grownBy(const QString& before, const QString& after)
+{
+    return static_cast<long long>(after.size()) - static_cast<long long>(before.size());
+}
+
+// The keys of undo and redo: the platform's own, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on
+// every platform, which the documentation promises (Qt's xcb platform knows no Ctrl+Y).
+bool isUndoKey(const QKeyEvent& key)
+{
+    const auto pressed = key.modifiers() & ~Qt::KeypadModifier;
+    return key.matches(QKeySequence::Undo) || (key.key() == Qt::Key_Z && pressed == Qt::ControlModifier);
+}
+
+bool isRedoKey(const QKeyEvent& key)
+{
+    const auto pressed = key.modifiers() & ~Qt::KeypadModifier;
+    return key.matches(QKeySequence::Redo) || (key.key() == Qt::Key_Y && pressed == Qt::ControlModifier)
+        || (key.key() == Qt::Key_Z && pressed == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+bool isNumberAt(const QString& text, qsizetype at)
+{
+    return isNumberCharacter(text.at(at).unicode());
+}
+
+} // namespace
+
+class QuantityBox::WholeSteps {
+public:
+    explicit WholeSteps(QuantityBox& box) : m_rollback(box.m_wholeSteps, true) {}
+
+private:
+    QScopedValueRollback<bool> m_rollback;
+};
+
+QuantityBox::QuantityBox(QWidget* parent) : QLineEdit(parent)
+{
+    // A box holds any text whole: past QLineEdit's default of 32767 characters a paste
+    // would lose its end without a word, and the calculation would read another number.
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textEdited, this, &QuantityBox::edited);
+    connect(this, &QLineEdit::textChanged, this, &QuantityBox::changed);
+}
+
+void QuantityBox::writeResult(const QString& result)
+{
+    // Results in a row are one step, from the text before the first of them, as long as
+    // the box still shows the last.
+    if (!(m_last == Last::Result && text() == m_current))
+        push(m_undo, text());
+    m_redo.clear();
+    m_current = result;
+    m_last = Last::Result;
+    setShownText(result);
+    showFromTheStart(false);
+}
+
+void QuantityBox::edit(int start, int end, const QString& replacement)
+{
+    if (isReadOnly())
+        return;
+    const int length = static_cast<int>(text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, 0, length);
+    const WholeSteps whole(*this);
+    setSelection(std::min(start, end), std::abs(end - start));
+    insert(replacement);
+}
+
+void QuantityBox::undoStep()
+{
+    step(m_undo, m_redo);
+}
+
+void QuantityBox::redoStep()
+{
+    step(m_redo, m_undo);
+}
+
+QRect QuantityBox::characterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    // The drawn text's origin, from where the cursor is drawn: cursorRect() is centred on
+    // it, and, unlike a guess from the margins, follows the box's scrolling.
+    const QFontMetrics metrics = fontMetrics();
+    const QRectF cursor = cursorRect();
+    const int origin = qRound(cursor.center().x()) - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const QRect contents = contentsRect().marginsRemoved(textMargins());
+    return {origin + metrics.horizontalAdvance(shown.left(offset)), contents.top() + (contents.height() - metrics.height()) / 2,
+        metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height()};
+}
+
+void QuantityBox::edited(const QString& text)
+{
+    if (text == m_current)
+        return;
+    // A run of characters typed one by one is one step, and so is a run of them deleted.
+    const long long grown = grownBy(m_current, text);
+    const Last now = m_wholeSteps ? Last::Nothing
+        : grown == 1              ? Last::Typing
+        : grown == -1             ? Last::Deleting
+                                  : Last::Nothing;
+    if (now == Last::Nothing || now != m_last)
+        push(m_undo, m_current);
+    m_redo.clear();
+    m_sinceQtCleared += static_cast<std::size_t>(std::max(text.size(), m_current.size()));
+    m_current = text;
+    m_last = now;
+    if (m_sinceQtCleared > kQtHistoryCharacters) {
+        const int cursor = cursorPosition();
+        setShownText(text); // empties Qt's own history
+        setCursorPosition(cursor);
+    }
+}
+
+void QuantityBox::changed(const QString& text)
+{
+    // A write that came past every route above (QLineEdit::setText from elsewhere) is a
+    // step too, so that the history never skips a text the box held.
+    if (m_showing || text == m_current)
+        return;
+    push(m_undo, m_current);
+    m_redo.clear();
+    m_current = text;
+    m_last = Last::Nothing;
+}
+
+void QuantityBox::step(std::deque<QString>& from, std::deque<QString>& to)
+{
+    if (from.empty())
+        return;
+    push(to, m_current);
+    m_current = std::move(from.back());
+    from.pop_back();
+    m_last = Last::Nothing;
+    setShownText(m_current);
+    showFromTheStart(true);
+}
+
+void QuantityBox::setShownText(const QString& text)
+{
+    // setText empties QLineEdit's own history, which this one stands in for.
+    const QScopedValueRollback showing(m_showing, true);
+    setText(text);
+    m_sinceQtCleared = 0;
+}
+
+void QuantityBox::showFromTheStart(bool selected)
+{
+    // QLineEdit scrolls to keep its cursor in view: with the cursor at the start, the start
+    // is in view; selected from the end, the whole text is still taken by Ctrl+C or a key.
+    const int length = static_cast<int>(text().size());
+    if (selected)
+        setSelection(length, -length);
+    else
+        setCursorPosition(0);
+}
+
+void QuantityBox::push(std::deque<QString>& steps, QString text)
+{
+    steps.push_back(std::move(text));
+    trim();
+}
+
+void QuantityBox::trim()
+{
+    std::size_t held = 0;
+    for (const QString& step : m_undo)
+        held += static_cast<std::size_t>(step.size());
+    for (const QString& step : m_redo)
+        held += static_cast<std::size_t>(step.size());
+    // The oldest steps go first; the latest undo step stays, whatever its size.
+    while (held > kStepCharacters && (m_undo.size() > 1 || !m_redo.empty())) {
+        std::deque<QString>& from = m_undo.size() > 1 ? m_undo : m_redo;
+        held -= static_cast<std::size_t>(from.front().size());
+        from.pop_front();
+    }
+}
+
+bool QuantityBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (isUndoKey(key) || isRedoKey(key)) {
+            event->accept(); // the box's own key, not a window shortcut
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void QuantityBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isUndoKey(*event)) {
+        undoStep();
+        return;
+    }
+    if (isRedoKey(*event)) {
+        redoStep();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) {
+        const WholeSteps whole(*this);
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void QuantityBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Qt selects the whole text when the focus comes by Tab or a shortcut, with the cursor
+    // at its end, and so scrolls the end into view: the same selection taken from the end
+    // keeps the start in view.
+    const auto reason = event->reason();
+    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (selectsAll && selectedText().size() == text().size())
+        showFromTheStart(true);
+}
+
+void QuantityBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Left for another control, the box is not being edited any more. A window that is
+    // deactivated, or a popup such as the context menu, keeps the cursor and the view as
+    // they were.
+    const auto reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        showFromTheStart(false);
+}
+
+void QuantityBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt's own double click selects a word, which splits "-1666.666667" at its sign and its
+    // point, and starts the wait for a triple click, which selects the whole text.
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QString shown = text();
+    const qsizetype at = cursorPositionAt(event->position().toPoint());
+    qsizetype start = at;
+    qsizetype end = at;
+    while (start > 0 && isNumberAt(shown, start - 1))
+        --start;
+    while (end < shown.size() && isNumberAt(shown, end))
+        ++end;
+    // Off a number, such as on a blank or in a word, a word as anywhere else.
+    const bool hasDigit = std::any_of(shown.begin() + start, shown.begin() + end, [](QChar c) { return c.isDigit(); });
+    if (hasDigit)
+        setSelection(static_cast<int>(start), static_cast<int>(end - start));
+}
+
+void QuantityBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A middle click pastes the primary selection when the button is released.
+    if (event->button() == Qt::MiddleButton) {
+        const WholeSteps whole(*this);
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void QuantityBox::dropEvent(QDropEvent* event)
+{
+    const WholeSteps whole(*this);
+    QLineEdit::dropEvent(event);
+}
+
+void QuantityBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Qt's own menu, but its undo and redo would walk Qt's history, and its entries can be
+    // told apart only by their texts. The same entries, in Qt's words (and so in its
+    // translations) and order, are made here; cut, paste and delete are steps of their own.
+    QMenu menu(this);
+    const auto add = [&](const char* text, const char* icon, QKeySequence::StandardKey keys, bool enabled, auto slot) {
+        QString label = QLineEdit::tr(text);
+        if (keys != QKeySequence::UnknownKey && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+            label += u'\t' + QKeySequence(keys).toString(QKeySequence::NativeText);
+        QAction* action = menu.addAction(QIcon::fromTheme(QLatin1String(icon)), label);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    add("&Undo", "edit-undo", QKeySequence::Undo, editable && canUndo(), &QuantityBox::undoStep);
+    add("&Redo", "edit-redo", QKeySequence::Redo, editable && canRedo(), &QuantityBox::redoStep);
+    menu.addSeparator();
+    add("Cu&t", "edit-cut", QKeySequence::Cut, editable && selected, &QLineEdit::cut);
+    add("&Copy", "edit-copy", QKeySequence::Copy, selected, &QLineEdit::copy);
+    add("&Paste", "edit-paste", QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        &QLineEdit::paste);
+    add("Delete", "edit-delete", QKeySequence::UnknownKey, editable && hasSelectedText(), &QLineEdit::del);
+    menu.addSeparator();
+    add("Select All", "edit-select-all", QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(),
+        &QLineEdit::selectAll);
+    const WholeSteps whole(*this);
+    menu.exec(event->globalPos());
+}
+
+} // namespace runtime

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+
+#include <cstddef>
+#include <deque>
+#include <string_view>
+
+namespace runtime {
+
+// The one-line box that holds the text of one quantity, and the only store of it.
+//
+// Every write of its text passes through here: what a person types, pastes (Ctrl+V,
+// Shift+Insert, a middle click), drops, cuts or deletes; a result; an accessibility
+// client's edit; undo and redo. Each is a step of the box's own history of whole texts,
+// which Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z and the context menu's 撤消 and 重做 walk: a run of
+// typing is one step, and so is a run of deletions, a paste, a drop and a run of results.
+// (QLineEdit's own history keeps a command for every character inserted, never trimmed:
+// ten pastes of a megabyte cost some 330 MB. It is emptied as it grows, and the steps here
+// hold a few megabytes at most.)
+//
+// A number is read from its first character: whenever the box is not being edited, its
+// start is in view, the sign included, so that a long result is not read from its end nor
+// -1666.666667 as 1666.666667. A double click takes the whole number under the pointer.
+class QuantityBox : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit QuantityBox(QWidget* parent = nullptr);
+
+    // The text as the calculations take it: UTF-8, valid for the full expression in which
+    // it is made (solveRX(r1.utf8(), r2.utf8())).
+    class Utf8 {
+    public:
+        explicit Utf8(const QString& text) : m_bytes(text.toUtf8()) {}
+        operator std::string_view() const { return {m_bytes.constData(), static_cast<std::size_t>(m_bytes.size())}; }
+
+    private:
+        QByteArray m_bytes;
+    };
+    Utf8 utf8() const { return Utf8(text()); }
+
+    // Replaces the whole text with a result, shown from its start. Results in a row are one
+    // step, from the text before the first of them.
+    void writeResult(const QString& result);
+
+    // Replaces the characters from `start` to `end` (either way round, each clamped to the
+    // text) with `replacement`, as one step: an accessibility client's insert, delete,
+    // replace or set.
+    void edit(int start, int end, const QString& replacement);
+
+    bool canUndo() const { return !m_undo.empty(); }
+    bool canRedo() const { return !m_redo.empty(); }
+    // One step back or forward; the text then shows from its start, all of it selected, as
+    // when the focus comes in by Tab.
+    void undoStep();
+    void redoStep();
+
+    // Where the character at `offset` is drawn, in the box's own coordinates, following
+    // its scrolling; empty past the text.
+    QRect characterRect(int offset) const;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // What the last step was, so that a run of typing or of deleting stays one step.
+    enum class Last { Nothing, Typing, Deleting, Result };
+
+    // While one lives, each edit is a whole step of its own however long it is: a paste of
+    // one character does not join the typing before it.
+    class WholeSteps;
+
+    void edited(const QString& text);
+    void changed(const QString& text);
+    // Undoes or redoes one step: from the steps `from` onto the box, its text onto `to`.
+    void step(std::deque<QString>& from, std::deque<QString>& to);
+    // Sets the text, which also empties Qt's own history, as no step.
+    void setShownText(const QString& text);
+    void showFromTheStart(bool selected);
+    void push(std::deque<QString>& steps, QString text);
+    void trim();
+
+    std::deque<QString> m_undo; // the texts before, the latest last
+    std::deque<QString> m_redo; // the texts undone, the latest last
+    QString m_current;          // the text the box holds, as last seen
+    Last m_last = Last::Nothing;
+    bool m_wholeSteps = false;
+    bool m_showing = false;
+    std::size_t m_sinceQtCleared = 0; // characters Qt's own history may hold
+};
+
+} // namespace runtime

@@ -1,0 +1,645 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A quantity box as a person and an accessibility client meet it: every write is a step
+// that Ctrl+Z and Ctrl+Y walk, whoever made it; the history stays bounded; a number shows
+// from its start when the box is not being edited; a double click takes the whole number;
+// and any text query, with any offset and boundary, answers at once and within the text,
+// which is the text the box draws.
+#include "runtime/window/quantitybox.h"
+
+#include "runtime/window/accessibility.h"
+#include "tests/support/watchdog.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <memory>
+
+using Boundary = QAccessible::TextBoundaryType;
+Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
+
+using Writer = std::function<void(runtime::QuantityBox&)>;
+Q_DECLARE_METATYPE(Writer)
+
+namespace {
+
+const Boundary kBoundaries[] = {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+
+const char* nameOf(Boundary boundary)
+{
+    switch (boundary) {
+    case QAccessible::CharBoundary: return "char";
+    case QAccessible::WordBoundary: return "word";
+    case QAccessible::SentenceBoundary: return "sentence";
+    case QAccessible::ParagraphBoundary: return "paragraph";
+    case QAccessible::LineBoundary: return "line";
+    case QAccessible::NoBoundary: return "none";
+    }
+    return "?";
+}
+
+void key(QWidget& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QTest::keyClick(&box, key, modifiers);
+}
+
+void paste(QWidget& box, const QString& text, QKeySequence::StandardKey how = QKeySequence::Paste)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keySequence(&box, how);
+}
+
+QAccessibleInterface& accessibleOf(QWidget& box)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    if (!accessible || !accessible->textInterface() || !accessible->editableTextInterface())
+        qFatal("the box has no editable text interface");
+    return *accessible;
+}
+
+QAccessibleEditableTextInterface& editableOf(QWidget& box)
+{
+    QAccessibleEditableTextInterface* editable = accessibleOf(box).editableTextInterface();
+    if (!editable)
+        qFatal("the box has no editable text interface");
+    return *editable;
+}
+
+QAccessibleTextInterface& textOf(QWidget& box)
+{
+    QAccessibleTextInterface* text = accessibleOf(box).textInterface();
+    if (!text)
+        qFatal("the box has no text interface");
+    return *text;
+}
+
+// Where a character's ink is in the box as drawn: the first and last columns, in
+// device-independent pixels, that hold a dark pixel between `from` and `to`.
+std::pair<qreal, qreal> inkBetween(QWidget& box, int from, int to)
+{
+    const QImage image = box.grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    qreal first = -1;
+    qreal last = -1;
+    for (int x = static_cast<int>(from * ratio); x < static_cast<int>(to * ratio) && x < image.width(); ++x) {
+        for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = x / ratio;
+                last = (x + 1) / ratio;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+class QuantityBoxTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Two boxes in a window, so that the focus can come and go by Tab.
+    std::unique_ptr<QWidget> m_window;
+    runtime::QuantityBox* m_box = nullptr;
+    runtime::QuantityBox* m_other = nullptr;
+
+    QAccessibleTextInterface& text() { return textOf(*m_box); }
+    QAccessibleEditableTextInterface& editable() { return editableOf(*m_box); }
+
+    // Opens the box's context menu and triggers its entry `index` (0 undo, 1 redo, as Qt
+    // orders them); gives whether the entry was enabled.
+    bool fromTheMenu(int index)
+    {
+        bool enabled = false;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            QAction* action = menu->actions().value(index);
+            enabled = action && action->isEnabled();
+            menu->close();
+            if (enabled)
+                action->trigger();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), m_box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(m_box, &event);
+        return enabled;
+    }
+
+    // The box as drawn, the focus elsewhere, with a steady cursor.
+    QImage unfocusedPicture()
+    {
+        Q_ASSERT(!m_box->hasFocus());
+        return m_box->grab().toImage();
+    }
+
+    // Whether the box, as last drawn, shows its first character.
+    bool startIsInView()
+    {
+        m_box->repaint(); // QLineEdit scrolls as it paints
+        return m_box->characterRect(0).left() >= m_box->contentsRect().left();
+    }
+
+    QImage pictureFromTheStart()
+    {
+        const int cursor = m_box->cursorPosition();
+        m_box->setCursorPosition(0);
+        QImage picture = unfocusedPicture();
+        m_box->setCursorPosition(cursor);
+        return picture;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        runtime::installAccessibleInterfaces();
+        QApplication::setCursorFlashTime(0);
+    }
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        auto* layout = new QHBoxLayout(m_window.get());
+        m_box = new runtime::QuantityBox;
+        m_other = new runtime::QuantityBox;
+        layout->addWidget(m_box);
+        layout->addWidget(m_other);
+        m_box->setFixedWidth(120);
+        m_window->show();
+        m_window->activateWindow(); // with no window manager on an X server, nobody else does
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_box->setFocus();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        QApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false);
+    }
+
+    // After a run of typing, each writer's text is one step of its own: Ctrl+Z gives back
+    // the text before it, and Ctrl+Y the text after it.
+    void everyWriteIsAStep_data()
+    {
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("Ctrl+V") << Writer([](auto& box) { paste(box, "45"); }) << "1245";
+        QTest::newRow("Shift+Insert of one character")
+            << Writer([](auto& box) { QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier, 0); }) << "125";
+        QTest::newRow("a drop") << Writer([](auto& box) {
+            QMimeData data;
+            data.setText(QStringLiteral("9"));
+            const QPoint at(1, box.height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box, &drop);
+        }) << "912";
+        QTest::newRow("Ctrl+X of one character") << Writer([](auto& box) {
+            box.setSelection(1, 1);
+            key(box, Qt::Key_X);
+        }) << "1";
+        QTest::newRow("Backspace") << Writer([](auto& box) { key(box, Qt::Key_Backspace, Qt::NoModifier); }) << "1";
+        QTest::newRow("a result") << Writer([](auto& box) { box.writeResult("9"); }) << "9";
+        QTest::newRow("an accessible insert")
+            << Writer([](auto& box) { editableOf(box).insertText(2, "3"); }) << "123";
+        QTest::newRow("an accessible delete")
+            << Writer([](auto& box) { editableOf(box).deleteText(1, 2); }) << "1";
+        QTest::newRow("an accessible set")
+            << Writer([](auto& box) { accessibleOf(box).setText(QAccessible::Value, "123"); }) << "123";
+        QTest::newRow("setText from elsewhere") << Writer([](auto& box) { box.setText("55"); }) << "55";
+    }
+
+    void everyWriteIsAStep()
+    {
+        QFETCH(Writer, writer);
+        QFETCH(QString, after);
+        QGuiApplication::clipboard()->setText(QStringLiteral("5")); // what Shift+Insert pastes
+        QTest::keyClicks(m_box, QStringLiteral("12"));
+        writer(*m_box);
+        QCOMPARE(m_box->text(), after);
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QStringLiteral("12"));
+        key(*m_box, Qt::Key_Y);
+        QCOMPARE(m_box->text(), after);
+        key(*m_box, Qt::Key_Z);
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QString()); // the typing before it, one step
+    }
+
+    void typingPastingAndResultsAreSteps()
+    {
+        QTest::keyClicks(m_box, QStringLiteral("12"));
+        paste(*m_box, QStringLiteral("345"));
+        QCOMPARE(m_box->text(), QStringLiteral("12345"));
+        m_box->writeResult(QStringLiteral("9"));
+        m_box->writeResult(QStringLiteral("9"));
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QStringLiteral("12345")); // the results in a row, one step
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QStringLiteral("12")); // the paste
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QString()); // the typing, one step
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QString()); // nothing before it
+        key(*m_box, Qt::Key_Y);
+        QCOMPARE(m_box->text(), QStringLiteral("12"));
+        key(*m_box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_box->text(), QStringLiteral("12345"));
+        key(*m_box, Qt::Key_End, Qt::NoModifier);
+        QTest::keyClicks(m_box, QStringLiteral("6")); // a new edit ends the way forward
+        key(*m_box, Qt::Key_Y);
+        QCOMPARE(m_box->text(), QStringLiteral("123456"));
+    }
+
+    // Whether or not the platform theme shows shortcuts in menus, the menu's entries are
+    // found and follow the history.
+    void theContextMenuFollowsTheHistory_data()
+    {
+        QTest::addColumn<bool>("shortcutsHidden");
+        QTest::newRow("shortcuts shown") << false;
+        QTest::newRow("shortcuts hidden after start-up") << true;
+    }
+
+    void theContextMenuFollowsTheHistory()
+    {
+        QFETCH(bool, shortcutsHidden);
+        QApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, shortcutsHidden);
+        QVERIFY(!fromTheMenu(0)); // nothing to undo yet
+        paste(*m_box, QStringLiteral("42"));
+        m_box->writeResult(QStringLiteral("9")); // Qt's own history empty
+        QVERIFY(fromTheMenu(0));
+        QCOMPARE(m_box->text(), QStringLiteral("42"));
+        QVERIFY(fromTheMenu(1));
+        QCOMPARE(m_box->text(), QStringLiteral("9"));
+        QVERIFY(!fromTheMenu(1)); // nothing more to redo
+    }
+
+    // Ten pastes of a megabyte: Qt's own history holds none of them, and the steps kept
+    // hold a few megabytes, the latest first.
+    void historyStaysBounded()
+    {
+        for (int i = 0; i < 10; ++i) {
+            key(*m_box, Qt::Key_A);
+            paste(*m_box, QString(1 << 20, QChar(u'0' + i)));
+        }
+        QVERIFY(!m_box->isUndoAvailable());
+        int steps = 0;
+        for (QString before = m_box->text(); steps < 20; ++steps) {
+            key(*m_box, Qt::Key_Z);
+            if (m_box->text() == before)
+                break;
+            before = m_box->text();
+        }
+        QVERIFY2(steps >= 1 && steps <= 5, qPrintable(QStringLiteral("%1 steps back").arg(steps)));
+        QCOMPARE(m_box->text().size(), qsizetype{1} << 20); // the megabytes before, not the empty box
+    }
+
+    // A result too long for the box, and negative, keeps its start in view through Tab in
+    // and out, undo and redo: its picture is the one right after it was written.
+    void theStartStaysInView()
+    {
+        const QString result = QStringLiteral("-16666666666666666666.6666667");
+        m_other->setFocus();
+        m_box->writeResult(result);
+        const QImage written = unfocusedPicture();
+        QVERIFY2(written == pictureFromTheStart(), "the result is not shown from its start");
+        m_box->setCursorPosition(static_cast<int>(result.size()));
+        QVERIFY2(written != unfocusedPicture(), "the result fits the box: nothing to show");
+        m_box->setCursorPosition(0);
+
+        key(*m_other, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), m_box);
+        QCOMPARE(m_box->selectedText(), result); // all of it, for Ctrl+C or a key
+        QVERIFY2(startIsInView(), "the sign is out of view after Tab");
+        key(*m_box, Qt::Key_Tab, Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), m_other);
+        QVERIFY2(written == unfocusedPicture(), "Tab in and out left another view");
+
+        // Undone and redone in the box, then left: the same picture again.
+        m_box->setFocus(Qt::MouseFocusReason);
+        key(*m_box, Qt::Key_Z);
+        key(*m_box, Qt::Key_Y);
+        QCOMPARE(m_box->text(), result);
+        QVERIFY2(startIsInView(), "the sign is out of view after redo");
+        m_other->setFocus(Qt::MouseFocusReason);
+        QVERIFY2(written == unfocusedPicture(), "undo and redo left another view");
+
+        // Once the person moves the cursor, the view follows it.
+        m_box->setFocus(Qt::MouseFocusReason);
+        key(*m_box, Qt::Key_End, Qt::NoModifier);
+        QVERIFY2(!startIsInView(), "the view did not follow End");
+        // Left for another control, the box is not being edited: its start is in view again.
+        key(*m_box, Qt::Key_Tab, Qt::NoModifier);
+        QVERIFY2(written == unfocusedPicture(), "left after End, the box shows another view");
+    }
+
+    // A double click takes the run of number characters under the pointer; off a number,
+    // what a plain QLineEdit takes.
+    void aDoubleClickTakesTheWholeNumber_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("selected"); // empty: as a plain QLineEdit
+        QTest::newRow("negative, on its digits") << "-1666.666667" << 3 << "-1666.666667";
+        QTest::newRow("negative, on its point") << "-1666.666667" << 5 << "-1666.666667";
+        QTest::newRow("negative, on its sign") << "-1666.666667" << 0 << "-1666.666667";
+        QTest::newRow("after its point") << "3197.27891156463" << 9 << "3197.27891156463";
+        QTest::newRow("an exponent") << "1.5e-3" << 4 << "1.5e-3";
+        QTest::newRow("in blanks") << "  -12  " << 4 << "-12";
+        QTest::newRow("full-width, with the ideographic point") << "４。７" << 0 << "４。７";
+        QTest::newRow("before a unit") << "10k" << 0 << "10";
+        QTest::newRow("a word") << "abc def" << 1 << "";
+        QTest::newRow("an e in a word") << "Tessel" << 1 << "";
+        QTest::newRow("a blank between numbers") << "12   34" << 3 << "";
+    }
+
+    void aDoubleClickTakesTheWholeNumber()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, at);
+        QFETCH(QString, selected);
+        m_box->setText(content);
+        m_box->setCursorPosition(0);
+        const QPoint point = m_box->characterRect(at).center();
+        if (selected.isEmpty()) {
+            // A plain box's choice at the same spot of the same text.
+            QLineEdit reference(m_window.get());
+            reference.setGeometry(m_box->geometry());
+            reference.setText(content);
+            reference.setCursorPosition(0);
+            reference.show();
+            QTest::mouseDClick(&reference, Qt::LeftButton, Qt::NoModifier, point);
+            selected = reference.selectedText();
+        }
+        QTest::mouseDClick(m_box, Qt::LeftButton, Qt::NoModifier, point);
+        QCOMPARE(m_box->selectedText(), selected);
+        // A third click still takes the whole text.
+        QTest::mouseClick(m_box, Qt::LeftButton, Qt::NoModifier, point);
+        QCOMPARE(m_box->selectedText(), content);
+    }
+
+    // Where a screen reader is told a character is, is where it is drawn, also in a
+    // scrolled box.
+    void characterRectFollowsTheDrawing_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("at the start") << QStringLiteral("8 1") << 0;
+        QTest::newRow("scrolled to the end") << QString(60, u'1') + QStringLiteral(" 8") << 62;
+    }
+
+    void characterRectFollowsTheDrawing()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, cursor);
+        m_other->setFocus();
+        m_box->setText(content);
+        m_box->setCursorPosition(cursor);
+        m_box->repaint(); // QLineEdit scrolls as it paints
+        const int eight = static_cast<int>(content.indexOf(u'8'));
+        const QRect rect = m_box->characterRect(eight);
+        QVERIFY2(m_box->contentsRect().contains(rect), qPrintable(QStringLiteral("the 8 at %1,%2 %3x%4, outside the box")
+                                                                     .arg(rect.x())
+                                                                     .arg(rect.y())
+                                                                     .arg(rect.width())
+                                                                     .arg(rect.height())));
+        // The 8's ink, between the blanks beside it.
+        const int blank = m_box->fontMetrics().horizontalAdvance(u' ');
+        const auto [first, last] = inkBetween(*m_box, rect.left() - blank + 1, rect.right() + blank);
+        const QString what = QStringLiteral("the 8 is drawn from %1 to %2, told from %3 to %4")
+                                 .arg(first)
+                                 .arg(last)
+                                 .arg(rect.left())
+                                 .arg(rect.right() + 1);
+        QVERIFY2(first >= 0, qPrintable(what));
+        QVERIFY2(first >= rect.left() - 2 && last <= rect.right() + 1 + 2, qPrintable(what));
+    }
+
+    // At, before and after every offset from -2 to the length + 2, with every boundary: an
+    // answer at once, the text between its start and end, within the text; an empty one at
+    // the offset clamped to the text; and a unit at an offset holds it.
+    void everyQueryAnswersWithinTheText_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("a number") << QStringLiteral("100") << 3;
+        QTest::newRow("empty") << QString() << 0;
+        QTest::newRow("words in blanks") << QStringLiteral("  100  200 ") << 4;
+        QTest::newRow("sentences") << QStringLiteral("1.5e3. Two! 三。") << 0;
+        QTest::newRow("full-width and astral") << QStringLiteral("１００\U0001F600x") << 2;
+        QTest::newRow("line break") << QStringLiteral("100\n200") << 7;
+        QTest::newRow("NULs and controls") << QString(QChar(0)) + QStringLiteral("1\t0\u00850\x7f") + QChar(0) << 3;
+    }
+
+    void everyQueryAnswersWithinTheText()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, cursor);
+        m_box->setText(content);
+        m_box->setCursorPosition(cursor);
+        QAccessibleTextInterface& box = text();
+        const int length = static_cast<int>(content.size());
+        QCOMPARE(box.characterCount(), length);
+        const QString drawn = box.text(0, length);
+        testsupport::Watchdog watchdog(std::chrono::seconds(10));
+        const struct {
+            const char* name;
+            QString (QAccessibleTextInterface::*query)(int, Boundary, int*, int*) const;
+        } queries[] = {{"textAtOffset", &QAccessibleTextInterface::textAtOffset},
+            {"textBeforeOffset", &QAccessibleTextInterface::textBeforeOffset},
+            {"textAfterOffset", &QAccessibleTextInterface::textAfterOffset}};
+        for (const auto& query : queries) {
+            for (const Boundary boundary : kBoundaries) {
+                for (int offset = -2; offset <= length + 2; ++offset) {
+                    const QString call = QStringLiteral("%1(%2, %3) of \"%4\"")
+                                             .arg(QLatin1String(query.name))
+                                             .arg(offset)
+                                             .arg(QLatin1String(nameOf(boundary)), content);
+                    watchdog.watch(call.toStdString());
+                    int start = -100;
+                    int end = -100;
+                    const QString answer = (box.*query.query)(offset, boundary, &start, &end);
+                    const QByteArray what = call.toUtf8() + " gave \"" + answer.toUtf8() + "\" from "
+                        + QByteArray::number(start) + " to " + QByteArray::number(end);
+                    QVERIFY2(0 <= start && start <= end && end <= length, what);
+                    QVERIFY2(answer == drawn.mid(start, end - start), what);
+                    const int at = offset == -1 ? length : offset == -2 ? cursor : offset;
+                    if (answer.isEmpty())
+                        QVERIFY2(start == std::clamp(at, 0, length), what);
+                    else if (query.query == &QAccessibleTextInterface::textAtOffset)
+                        QVERIFY2(start <= at && (at < end || (at == end && boundary >= QAccessible::ParagraphBoundary)), what);
+                    else if (query.query == &QAccessibleTextInterface::textBeforeOffset)
+                        QVERIFY2(end <= at, what);
+                    else
+                        QVERIFY2(start > at || (start == at && at == 0), what);
+                }
+            }
+        }
+    }
+
+    // A control character is drawn as a blank, and a screen reader is told a blank: a NUL
+    // sent as it is would end the text it hears.
+    void aScreenReaderIsToldTheDrawnText_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("NULs around a number") << QString(QChar(0)) + "100" + QChar(0) << " 100 ";
+        QTest::newRow("a NUL inside") << "1" + QString(QChar(0)) + "00" << "1 00";
+        QTest::newRow("tab, C1 control and DEL") << QStringLiteral("\t1\u00852\x7f") << " 1 2 ";
+        QTest::newRow("a no-break space stays") << QStringLiteral("1\u00A0000") << QStringLiteral("1\u00A0000");
+    }
+
+    void aScreenReaderIsToldTheDrawnText()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, told);
+        m_box->setText(content);
+        QAccessibleInterface& box = accessibleOf(*m_box);
+        QCOMPARE(box.text(QAccessible::Value), told);
+        QCOMPARE(textOf(*m_box).characterCount(), static_cast<int>(told.size()));
+        int start = -1;
+        int end = -1;
+        QCOMPARE(textOf(*m_box).textAtOffset(0, QAccessible::LineBoundary, &start, &end), told);
+    }
+
+    void queriesGiveTheirUnit_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<Boundary>("boundary");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString two = QStringLiteral("100 200");
+        QTest::newRow("a word") << two << 1 << QAccessible::WordBoundary << "100" << 0 << "" << " ";
+        QTest::newRow("the blank between") << two << 3 << QAccessible::WordBoundary << " " << 3 << "100" << "200";
+        QTest::newRow("the last word") << two << 4 << QAccessible::WordBoundary << "200" << 4 << " " << "";
+        QTest::newRow("a word at the end") << two << 7 << QAccessible::WordBoundary << "" << 7 << "200" << "";
+        QTest::newRow("the end as -1") << two << -1 << QAccessible::WordBoundary << "" << 7 << "200" << "";
+        QTest::newRow("the cursor as -2") << two << -2 << QAccessible::WordBoundary << "100" << 0 << "" << " ";
+        QTest::newRow("past the end") << two << 9 << QAccessible::WordBoundary << "" << 7 << "" << "";
+        QTest::newRow("before the start") << two << -5 << QAccessible::CharBoundary << "" << 0 << "" << "";
+        QTest::newRow("a character") << two << 2 << QAccessible::CharBoundary << "0" << 2 << "0" << " ";
+        QTest::newRow("an astral character whole") << QStringLiteral("1\U0001F6002") << 2 << QAccessible::CharBoundary
+                                                   << QStringLiteral("\U0001F600") << 1 << "1" << "2";
+        QTest::newRow("a sentence at the end") << two << 7 << QAccessible::SentenceBoundary << "" << 7 << two << "";
+        QTest::newRow("the line at the end") << two << 7 << QAccessible::LineBoundary << two << 0 << "" << "";
+        QTest::newRow("a blank at the start") << QStringLiteral(" 5") << 0 << QAccessible::WordBoundary << " " << 0 << ""
+                                              << "5";
+    }
+
+    void queriesGiveTheirUnit()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, offset);
+        QFETCH(Boundary, boundary);
+        QFETCH(QString, at);
+        QFETCH(int, start);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        m_box->setText(content);
+        m_box->setCursorPosition(1);
+        QAccessibleTextInterface& box = text();
+        int from = -1;
+        int to = -1;
+        QCOMPARE(box.textAtOffset(offset, boundary, &from, &to), at);
+        QCOMPARE(from, start);
+        QCOMPARE(to, start + static_cast<int>(at.size()));
+        QCOMPARE(box.textBeforeOffset(offset, boundary, &from, &to), before);
+        QCOMPARE(box.textAfterOffset(offset, boundary, &from, &to), after);
+    }
+
+    // Offsets anywhere are clamped to the text: nothing is padded to reach them, and each
+    // edit is one step that Ctrl+Z takes back.
+    void editsStayWithinTheText_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("edited");
+        const int far = std::numeric_limits<int>::max();
+        const int before = std::numeric_limits<int>::min();
+        QTest::newRow("insert far past the end") << QString() << "insert 3" << far << far << "3";
+        QTest::newRow("insert before the start") << "12" << "insert x" << -7 << -7 << "x12";
+        QTest::newRow("insert inside") << "12" << "insert x" << 1 << 1 << "1x2";
+        QTest::newRow("delete past both ends") << "12345" << "delete" << before << far << "";
+        QTest::newRow("delete backwards") << "12345" << "delete" << 4 << 1 << "15";
+        QTest::newRow("replace past the end") << "12345" << "replace ab" << 3 << far << "123ab";
+    }
+
+    void editsStayWithinTheText()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, edit);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QString, edited);
+        m_box->setText(content);
+        QAccessibleEditableTextInterface& box = editable();
+        const QString inserted = edit.section(u' ', 1);
+        testsupport::Watchdog watchdog(std::chrono::seconds(10));
+        watchdog.watch(edit.toStdString() + " at " + std::to_string(start) + " to " + std::to_string(end));
+        if (edit.startsWith(QLatin1String("insert")))
+            box.insertText(start, inserted);
+        else if (edit.startsWith(QLatin1String("delete")))
+            box.deleteText(start, end);
+        else
+            box.replaceText(start, end, inserted);
+        QCOMPARE(m_box->text(), edited);
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), content);
+    }
+
+    // A part past the box's right edge is brought into view.
+    void scrollingToAPartShowsIt()
+    {
+        m_box->setText(QString(100, u'1') + QString(20, u'2'));
+        m_box->setCursorPosition(0);
+        const QImage atTheStart = m_box->grab().toImage();
+        text().scrollToSubstring(110, 115);
+        QVERIFY2(m_box->grab().toImage() != atTheStart, "the box still shows its start");
+    }
+
+    void selectionAndCursorStayWithinTheText()
+    {
+        m_box->setText(QStringLiteral("12345"));
+        QAccessibleTextInterface& box = text();
+        box.setSelection(0, -4, 99);
+        QCOMPARE(m_box->selectedText(), QStringLiteral("12345"));
+        int start = -1;
+        int end = -1;
+        box.selection(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 5);
+        QCOMPARE(box.selectionCount(), 1);
+        box.removeSelection(0);
+        QCOMPARE(box.selectionCount(), 0);
+        box.setCursorPosition(-3);
+        QCOMPARE(box.cursorPosition(), 0);
+        box.setCursorPosition(1000);
+        QCOMPARE(box.cursorPosition(), 5);
+        QCOMPARE(box.text(-10, 1000), QStringLiteral("12345"));
+        QCOMPARE(box.text(4, 2), QString());
+    }
+};
+
+QTEST_MAIN(QuantityBoxTest)
+#include "quantitybox_test.moc"
