@@ -13,6 +13,9 @@ from tests/<part>/e2e.json beside that program's other tests:
                      the box it writes, which then reads `reads`; tabs_from_box, the Tabs
                      from that box to the button, for the press by the keyboard
     failing_press    type, button, and box_title, the title of the message box it brings up
+    long_result      a press whose result is longer than its box (or negative): type,
+                     button, box and reads as for press; before, the box before it in the
+                     tab order; warning, optional, the title of a box that comes first
     look             box, which must be white; button, whose face is `face` (r, g, b)
     icon_pointer     optional: bare_spot, a point of the bare background in pixels, where
                      the pointer is the program's icon

@@ -17,7 +17,9 @@ The window's WM_CLASS class is its launcher's StartupWMClass, so that a dock gro
 and its _NET_WM_ICON holds the icon at 32 and at 64 pixels. A window destroyed by another
 client (xdotool windowclose), also while a message box is open, ends the program with
 status 0 and no X error; a message box destroyed so counts as dismissed. Under a window
-manager, a message box opens at the same place each time it is shown. Started with a
+manager, a message box opens at the same place each time it is shown, and a long result
+keeps its start in view through Tab, comes back by Ctrl+Y and is copied whole after a double
+click. Started with a
 launcher's startup notification, it ends the busy pointer as its window maps. With no
 display, one that is not there, or one that refuses the connection, each program says which
 in one line and ends with status 1. Where the program shows an icon pointer, it is, as the
@@ -234,6 +236,89 @@ def check_box_placement(calculator):
         print(f"PASS {title}: under openbox the box {failing['box_title']!r} opened at {first} on each of three showings")
 
 
+def settled_pixels(session, window, box_area, unlike=None):
+    """The box's pixels once they stop changing (and differ from `unlike`)."""
+    deadline = time.monotonic() + TIMEOUT
+    last = None
+    while time.monotonic() < deadline:
+        now = session.pixels(window, *box_area)
+        if now == last and now != unlike:
+            return now
+        last = now
+        time.sleep(0.05)
+    raise Failure(f"the box at {box_area} did not settle in {TIMEOUT} s")
+
+
+def check_long_result(calculator):
+    """Under openbox, a result longer than its box, or negative, is read from its first
+    character: its box looks the same after a Tab into it and out of it as right after the
+    press; Ctrl+Z gives back what was typed there and Ctrl+Y the result; and a double click,
+    then Ctrl+C, copies the whole result."""
+    title, view = calculator.checks["title"], calculator.checks["long_result"]
+    box_area, box = area(calculator, view["box"]), calculator.centre(view["box"])
+    with Session() as session:
+        session.start_window_manager()
+        session.start([calculator.program], env=session.env)
+        window = session.managed_window(title)
+        empty = settled_pixels(session, window, box_area)
+        session.press(window, calculator, view)
+        if "warning" in view:
+            warning = session.managed_window(view["warning"], besides=window)
+            session.run("xdotool", "windowfocus", "--sync", str(warning.id), "key", "Return")
+            session.wait_for_unmap(warning)
+        written = settled_pixels(session, window, box_area, unlike=empty)
+
+        # Tabbed into, the whole result is selected with its start in view, as when it is
+        # selected from its end by End and Shift+Home. The cursor at its start, which
+        # blinks, is left out of the pictures; each key is known to be taken when the
+        # selection it makes or ends shows.
+        right_of_cursor = (box_area[0] + 8, box_area[1], box_area[2] - 8, box_area[3])
+        unselected = settled_pixels(session, window, right_of_cursor)
+        session.click(window, *calculator.centre(view["before"]))
+        session.run("xdotool", "key", "--clearmodifiers", "Tab")
+        tabbed_in = settled_pixels(session, window, right_of_cursor, unlike=unselected)
+        session.run("xdotool", "key", "--clearmodifiers", "End")
+        at_the_end = settled_pixels(session, window, right_of_cursor, unlike=tabbed_in)
+        session.run("xdotool", "key", "--clearmodifiers", "shift+Home")
+        from_the_start = settled_pixels(session, window, right_of_cursor, unlike=at_the_end)
+        if tabbed_in != from_the_start:
+            raise Failure(f"{title}: Tabbed into, {view['box']} does not show its start")
+        session.run("xdotool", "key", "--clearmodifiers", "Tab")
+        settled_pixels(session, window, right_of_cursor, unlike=from_the_start)
+        after_tabs = settled_pixels(session, window, box_area)
+        if after_tabs != written:
+            changed = sum(1 for a, b in zip(after_tabs, written) if a != b)
+            raise Failure(f"{title}: after a Tab into {view['box']} and out, {changed} of its pixels differ from "
+                          "its picture right after the press: its start is out of view")
+
+        session.click(window, *box)
+        session.run("xdotool", "key", "--clearmodifiers", "ctrl+z")
+        undone = session.box_text(window, box)
+        session.run("xdotool", "key", "--clearmodifiers", "ctrl+y")
+        redone = session.box_text(window, box, filled=True)
+        if (undone, redone) != ("", view["reads"]):
+            raise Failure(f"{title}: Ctrl+Z gave {undone!r} and Ctrl+Y {redone!r}, not '' and {view['reads']!r}")
+
+        subprocess.run(["xclip", "-selection", "clipboard"], input=session.CLIPBOARD_MARK, text=True,
+                       env=session.env, check=True, timeout=TIMEOUT)
+        # Away from where the box was last clicked, so that this is a double click of its
+        # own, not the end of a triple click, which takes the whole text anyway.
+        session.run("xdotool", "key", "--clearmodifiers", "End")
+        left, top = session.origin(window)
+        session.move_to(left + box[0] + 25, top + box[1])
+        session.run("xdotool", "click", "--repeat", "2", "--delay", "60", "1")
+        session.run("xdotool", "key", "--clearmodifiers", "ctrl+c")
+        deadline = time.monotonic() + TIMEOUT
+        copied = session.CLIPBOARD_MARK
+        while copied == session.CLIPBOARD_MARK and time.monotonic() < deadline:
+            copied = session.run("xclip", "-o", "-selection", "clipboard")
+            time.sleep(0.05)
+        if copied != view["reads"]:
+            raise Failure(f"{title}: a double click on {view['reads']!r} and Ctrl+C copied {copied!r}")
+        print(f"PASS {title}: {view['reads']!r} kept its start in view through Tab, came back by Ctrl+Y and "
+              "was copied whole after a double click")
+
+
 def check_startup_notification(calculator):
     """Started by a launcher with startup notification (as StartupNotify=true asks of it), the
     program ends the launch's busy pointer as its window maps: it sends the launch's one
@@ -309,6 +394,7 @@ def check(calculator):
     check_destroyed(calculator)
     check_box_destroyed(calculator)
     check_box_placement(calculator)
+    check_long_result(calculator)
     check_startup_notification(calculator)
     check_no_display(calculator)
 
