@@ -16,9 +16,7 @@ namespace {
 
 HeldKeys::Key keyOf(const QKeyEvent& event)
 {
-    const QString text = event.text();
-    return {event.type(), event.key(), static_cast<unsigned>(event.modifiers()), event.nativeScanCode(),
-            std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()))};
+    return {event.type(), event.key(), event.nativeScanCode()};
 }
 
 bool isKey(QEvent::Type type)

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <deque>
-#include <string>
 
 class QEventLoop;
 class QKeyEvent;
@@ -16,18 +15,20 @@ namespace runtime {
 
 // The keys a screen reader's registry has been asked about and not yet answered for, in
 // the order they were typed. The answers come in that order too, so a key handed back
-// settles every key held before it: those the screen reader kept for itself never come
-// back.
+// settles the oldest key held like it and every key held before that one: those the
+// screen reader kept for itself never come back.
 class HeldKeys {
 public:
     using Clock = std::chrono::steady_clock;
 
+    // A key as the bridge hands it back: its modifiers are left out, since Qt 6.4's
+    // QKeyEvent::modifiers() flips a modifier key's own bit, and the bridge's copy, made
+    // from that value, flips it back (a Ctrl press reads Ctrl on the key typed and nothing
+    // on its copy).
     struct Key {
         int type;
         int code;
-        unsigned modifiers;
         unsigned scanCode;
-        std::u16string text;
 
         friend bool operator==(const Key&, const Key&) = default;
     };
@@ -54,11 +55,15 @@ private:
 // to whatever took the focus with the click. Here a mouse button waits until the keys
 // held before it are back in their box. A message box opened by those keys meanwhile holds
 // the window as it would have, had the keys not been held: the click is then dropped.
+// With no screen reader listening, every key reaches its widget, and nothing here acts.
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // Whether a mouse button made now would wait for keys still held.
+    bool holdsKeys() { return m_heldKeys.pending(HeldKeys::Clock::now()); }
 
 private:
     bool notifyWindowKey(QObject* window, QKeyEvent* key);

@@ -3,6 +3,7 @@
 
 #include "runtime/window/messagebox.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -77,13 +78,13 @@ std::unique_ptr<QMessageBox> makeBox(QWidget* owner, const Message& message)
 }
 
 // The X11 connection, or null on any other platform.
-xcb_connection_t* x11Connection()
+[[maybe_unused]] xcb_connection_t* x11Connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
 
-bool hasInputFocus(xcb_connection_t* connection, const QWidget& window)
+[[maybe_unused]] bool hasInputFocus(xcb_connection_t* connection, const QWidget& window)
 {
     xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const bool focused = reply && reply->focus == window.winId();
@@ -98,17 +99,21 @@ struct LastClosed {
 };
 LastClosed g_lastClosed;
 
-// Before a box that follows another over the same window in one press (Dravik's error after
-// its warning), on X11: waits, taking no input, until the window manager has given the
-// window the focus back and a screen reader has had a moment to hear that, 0.3 s from the
-// first box's closing, a second at most. Shown at once, the second box is read by Orca 48
-// as it opens, and again when the focus comes to it from the window.
-void settleAfterTheLastBox(QWidget& window)
+// Before a box that follows another over the same window in one press (an error after a
+// warning), on X11 with a screen reader listening: waits, taking no input, until the window
+// manager has given the window the focus back and the screen reader has had a moment to
+// hear that, 0.3 s from the first box's closing, a second at most. Shown at once, the
+// second box was read by Orca 48 beside Qt 6.8 (Debian 13) as it opened, and again when
+// the focus came to it from the window; Orca 43 beside Qt 6.4 (Debian 12) reads it once
+// without the wait. The screen-reader test hears each box once on both. With no screen
+// reader, nothing waits (messagebox_test on X11).
+void settleAfterTheLastBox([[maybe_unused]] QWidget& window)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     constexpr qint64 kSettleMs = 300;
     constexpr qint64 kAtMostMs = 1000;
     xcb_connection_t* connection = x11Connection();
-    if (!connection || g_lastClosed.window != &window || !g_lastClosed.since.isValid()
+    if (!connection || !QAccessible::isActive() || g_lastClosed.window != &window || !g_lastClosed.since.isValid()
         || g_lastClosed.since.elapsed() >= kSettleMs)
         return;
     QEventLoop loop;
@@ -120,6 +125,7 @@ void settleAfterTheLastBox(QWidget& window)
     });
     poll.start(10);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+#endif
 }
 
 } // namespace

@@ -191,6 +191,16 @@ void QuantityBox::showFromTheStart(bool selected)
         setCursorPosition(0);
 }
 
+bool QuantityBox::fitsTheBox() const
+{
+    // A text that fits is in view wherever the cursor is: moving the cursor then would only
+    // tell a screen reader of a move nobody made, which Orca 43 speaks ("Text unselected")
+    // as the focus leaves for the button just pressed.
+    constexpr int kQtInnerMargins = 2 * 2; // QLineEdit's own margin on either side
+    const int room = contentsRect().marginsRemoved(textMargins()).width() - kQtInnerMargins;
+    return fontMetrics().horizontalAdvance(text()) <= room;
+}
+
 void QuantityBox::push(std::deque<QString>& steps, QString text)
 {
     steps.push_back(std::move(text));
@@ -250,7 +260,7 @@ void QuantityBox::focusInEvent(QFocusEvent* event)
     // keeps the start in view.
     const auto reason = event->reason();
     const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-    if (selectsAll && selectedText().size() == text().size())
+    if (selectsAll && !fitsTheBox() && selectedText().size() == text().size())
         showFromTheStart(true);
 }
 
@@ -261,7 +271,7 @@ void QuantityBox::focusOutEvent(QFocusEvent* event)
     // deactivated, or a popup such as the context menu, keeps the cursor and the view as
     // they were.
     const auto reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !fitsTheBox())
         showFromTheStart(false);
 }
 

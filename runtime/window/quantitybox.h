@@ -91,6 +91,8 @@ private:
     // Sets the text, which also empties Qt's own history, as no step.
     void setShownText(const QString& text);
     void showFromTheStart(bool selected);
+    // Whether the whole text is in view, wherever the cursor is.
+    bool fitsTheBox() const;
     void push(std::deque<QString>& steps, QString text);
     void trim();
 

@@ -47,16 +47,22 @@ public:
         auto copy = std::make_shared<QKeyEvent>(typed.type(), typed.key(), typed.modifiers(), typed.nativeScanCode(),
                                                 typed.nativeVirtualKey(), typed.nativeModifiers(), typed.text());
         const bool kept = !m_kept.isEmpty() && typed.text() == m_kept;
-        QTimer::singleShot(m_delay, this, [window = QPointer<QObject>(target), copy, kept] {
+        ++m_holding;
+        QTimer::singleShot(m_delay, this, [this, window = QPointer<QObject>(target), copy, kept] {
+            --m_holding;
             if (window && !kept)
                 QCoreApplication::postEvent(window, copy->clone());
         });
         return true;
     }
 
+    // Whether every key held has been handed back (or kept).
+    bool idle() const { return m_holding == 0; }
+
 private:
     std::chrono::milliseconds m_delay;
     QString m_kept;
+    int m_holding = 0;
 };
 
 // Counts the mouse presses that reach a widget.
@@ -175,6 +181,34 @@ private slots:
         QCOMPARE(m_boxesShown, 1);
     }
 
+    // Keys with modifiers, handed back as Qt's bridge hands them back (a modifier key's own
+    // bit flipped): once all are back, a click goes through at once, with no wait for keys
+    // that will not come.
+    void clickAfterModifierKeysIsNotHeld_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("plain") << int{Qt::Key_3} << int{Qt::NoModifier};
+        QTest::newRow("Ctrl+A") << int{Qt::Key_A} << int{Qt::ControlModifier};
+        QTest::newRow("Ctrl+V") << int{Qt::Key_V} << int{Qt::ControlModifier};
+        QTest::newRow("Shift+Tab") << int{Qt::Key_Backtab} << int{Qt::ShiftModifier};
+    }
+
+    void clickAfterModifierKeysIsNotHeld()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        StandInBridge bridge{10ms};
+        type("12");
+        QTest::keyClick(handle(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        (void)QTest::qWaitFor([&bridge] { return bridge.idle(); });
+        QVERIFY(bridge.idle());
+        QCoreApplication::processEvents(); // the last key handed back, delivered
+        QVERIFY2(!static_cast<runtime::Application*>(qApp)->holdsKeys(), "a click would wait for keys already handed back");
+        click(*m_second);
+        QCOMPARE(QApplication::focusWidget(), m_second);
+    }
+
     // The bookkeeping itself, on a clock of its own: which keys may still come back.
     void heldKeysSettle_data()
     {
@@ -194,9 +228,7 @@ private slots:
         QFETCH(QString, held);
         QFETCH(QString, handedBack);
         QFETCH(bool, pending);
-        const auto keyOf = [](QChar c) {
-            return runtime::HeldKeys::Key{QEvent::KeyPress, c.unicode(), 0, 0, std::u16string(1, c.unicode())};
-        };
+        const auto keyOf = [](QChar c) { return runtime::HeldKeys::Key{QEvent::KeyPress, c.unicode(), c.unicode()}; };
         runtime::HeldKeys keys;
         const auto start = runtime::HeldKeys::Clock::time_point{};
         for (const QChar c : held)
@@ -210,7 +242,7 @@ private slots:
     {
         runtime::HeldKeys keys;
         const auto start = runtime::HeldKeys::Clock::time_point{};
-        keys.held({QEvent::KeyPress, Qt::Key_K, 0, 0, u"k"}, start);
+        keys.held({QEvent::KeyPress, Qt::Key_K, 0}, start);
         QVERIFY(keys.pending(start + runtime::HeldKeys::settledWithin - 1ms));
         QVERIFY(!keys.pending(start + runtime::HeldKeys::settledWithin));
     }

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A message box that follows another over the same window, as an error box follows a
+// warning in one press, opens as soon as the first has closed: with no screen reader
+// listening, no event loop runs between the two, on the offscreen platform and on X11.
+#include "runtime/window/messagebox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Closes each modal box as soon as it shows, and notes whether the event loop turned
+// between the closing of the box `first` and the showing of the next.
+class BoxWatcher : public QObject {
+public:
+    explicit BoxWatcher(QString first) : m_first(std::move(first)) { qApp->installEventFilter(this); }
+
+    bool turnedBetween() const { return m_turnedBetween; }
+    int shown() const { return m_shown; }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* box = qobject_cast<QMessageBox*>(object);
+        if (!box)
+            return false;
+        if (event->type() == QEvent::Show) {
+            if (++m_shown > 1)
+                m_turnedBetween = m_turned;
+            QTimer::singleShot(0, box, &QMessageBox::accept);
+        } else if (event->type() == QEvent::Hide && box->text() == m_first) {
+            QTimer::singleShot(0, this, [this] { m_turned = true; });
+        }
+        return false;
+    }
+
+private:
+    QString m_first;
+    bool m_turned = false;
+    bool m_turnedBetween = false;
+    int m_shown = 0;
+};
+
+} // namespace
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aBoxAfterABoxOpensAtOnce()
+    {
+        QWidget window;
+        window.resize(300, 200);
+        window.show();
+        window.activateWindow(); // with no window manager on an X server, nobody else does
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const runtime::Message warning{QStringLiteral("warning"), runtime::MessageStyle::Stop, QStringLiteral("t")};
+        const runtime::Message error{QStringLiteral("error"), runtime::MessageStyle::Stop, QStringLiteral("t")};
+        BoxWatcher watcher(warning.prompt);
+        runtime::showMessage(&window, warning);
+        runtime::showMessage(&window, error);
+        QCOMPARE(watcher.shown(), 2);
+        QVERIFY2(!watcher.turnedBetween(), "the event loop ran between the first box's closing and the second's showing");
+    }
+};
+
+QTEST_MAIN(MessageBoxTest)
+#include "messagebox_test.moc"
