@@ -11,6 +11,9 @@
 #include <QByteArray>
 #include <QDialog>
 #include <QTranslator>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
 
 #include <xcb/xcb.h>
 
@@ -184,6 +187,25 @@ void installQtTranslations(QCoreApplication& application)
         QCoreApplication::installTranslator(translator);
 }
 
+void useChineseInterfaceFace()
+{
+    // Qt's own texts (message boxes, the context menu, tooltips) in a sans face drawn for
+    // simplified Chinese, the first of those Debian's Chinese desktops use that is here;
+    // left to fontconfig, the Chinese in them falls back to whichever face has the glyphs,
+    // often a thin Song face at these sizes, or a Japanese one under another locale. Latin
+    // letters keep the desktop's face. The forms' own controls name their faces themselves.
+    QFont font = QApplication::font();
+    QStringList families{font.family()};
+    for (const char* face : {"Noto Sans CJK SC", "WenQuanYi Micro Hei", "WenQuanYi Zen Hei"}) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face))) {
+            families << QString::fromLatin1(face);
+            break;
+        }
+    }
+    font.setFamilies(families);
+    QApplication::setFont(font);
+}
+
 int startUp(const char* argv0, const Program& program, const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
     // Qt would take options such as -style from the command line; the programs take none.
@@ -196,6 +218,7 @@ int startUp(const char* argv0, const Program& program, const std::function<std::
     QApplication::setApplicationName(QString::fromUtf8(program.title));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
     installQtTranslations(application);
+    useChineseInterfaceFace();
     // Before the window exists: buildForm() installs them too, but only once the window's
     // own QWidget is made, and Qt keeps the first interface it gives out for an object.
     installAccessibleInterfaces();

@@ -20,6 +20,9 @@ struct Program {
 // programs' own, whatever the locale. The translations are embedded: no file is read.
 void installQtTranslations(QCoreApplication& application);
 
+// Draws Qt's own texts in a sans face made for simplified Chinese, where one is installed.
+void useChineseInterfaceFace();
+
 // The whole life of a program: makes its application, builds its one window with
 // `makeWindow`, shows it where the window system puts new windows, and dispatches events
 // until the window is closed. The command line is not read. Returns the exit status.

@@ -8,7 +8,8 @@
 # icons keep a margin of 8 px in 256, and the metainfo says the window is in Chinese; that the package depends on the Qt libraries and the fonts
 # and recommends Qt's Wayland plug-in, and that the launchers and metainfo validate; and
 # that a software centre's catalogue, as appstreamcli compose makes it, takes every
-# calculator without a complaint and with its 64 and 128 px icons.
+# calculator without a complaint and with its 64 and 128 px icons; and that the manual pages
+# and the metainfo read as they should (docs_check.py).
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -33,6 +34,9 @@ for file in "${expected[@]}"; do
   [ -f "$scratch/prefix/$file" ] || fail "cmake --install left out $file"
 done
 desktop-file-validate "$scratch"/prefix/share/applications/*.desktop
+# The manual pages as man renders them, and the metainfo's Chinese paragraphs, with no
+# warning and no stray blank.
+/usr/bin/python3 -B "$(dirname "$0")/docs_check.py" "$scratch/prefix"
 for id in "${ids[@]}"; do
   # A launcher asks for the busy pointer, which the program ends as its window maps.
   grep -qx 'StartupNotify=true' "$scratch/prefix/share/applications/$id.desktop" \
@@ -92,5 +96,7 @@ for needed in libqt6widgets6 "$svg_plugin" libqt6gui6 libqt6core6 fonts-arphic-g
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed: $depends"
 done
 recommends=$(dpkg-deb --field "$deb" Recommends)
-grep -q qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland: $recommends"
+for wanted in qt6-wayland "fonts-noto-cjk | fonts-wqy-microhei | fonts-wqy-zenhei"; do
+  grep -qF "$wanted" <<<"$recommends" || fail "the package does not recommend $wanted: $recommends"
+done
 echo "PASS install and package: $(basename "$deb"), Depends: $depends"
