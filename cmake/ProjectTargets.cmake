@@ -49,11 +49,12 @@ endfunction()
 # (C included, since the environment's own may be any), each with the label <label>, so
 # that `ctest -L <label>` picks that kind of test.
 # Extra arguments are NAME=VALUE pairs added to the test's environment, which also has an
-# XDG_RUNTIME_DIR of the test's own.
+# XDG_RUNTIME_DIR of the test's own and no session bus.
 #   add_project_test(<target> <label> [NAME=VALUE...])
 function(add_project_test target label)
   test_runtime_dir(runtime_dir ${target})
-  set(environment ${ARGN} ${runtime_dir})
+  # No session bus: nothing falls back on starting one of its own that outlives the test.
+  set(environment ${ARGN} ${runtime_dir} DBUS_SESSION_BUS_ADDRESS=disabled:)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120 LABELS ${label})
   foreach(locale IN LISTS PROJECT_TEST_LOCALES)

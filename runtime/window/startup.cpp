@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTranslator>
 #include <QFont>
 #include <QFontDatabase>
@@ -21,6 +23,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +32,26 @@
 
 namespace runtime {
 namespace {
+
+// The program's name as the command line gave it, without its folder.
+const char* programName(const char* argv0)
+{
+    const char* slash = std::strrchr(argv0, '/');
+    return slash ? slash + 1 : argv0;
+}
+
+// Whether the screen has colours enough to paint on. On an 8-bit X screen Qt's painters
+// cannot begin, and the first text cursor drawn crashes in QTextLayout::drawCursor.
+bool paintableScreen(const char* program)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->depth() >= 15)
+        return true;
+    const QByteArray display = qEnvironmentVariableIsSet("DISPLAY") ? qgetenv("DISPLAY") : qgetenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr, "%s: display %s has %d-bit colour; 15-bit or more is needed\n", program, display.constData(),
+        screen->depth());
+    return false;
+}
 
 // Whether an X server takes connections on the local socket of the display `name` (":0",
 // "unix:0.0"), in the file system or in the abstract namespace, as libxcb tries them. A
@@ -66,10 +89,9 @@ bool xServerListens(const QByteArray& name)
 // on and advice to reinstall. Any other failure keeps Qt's own words.
 class StartUpMessages {
 public:
-    explicit StartUpMessages(const char* argv0)
+    explicit StartUpMessages(const char* program)
     {
-        const char* slash = std::strrchr(argv0, '/');
-        s_program = slash ? slash + 1 : argv0;
+        s_program = program;
         s_previous = qInstallMessageHandler(&StartUpMessages::hold);
     }
 
@@ -209,11 +231,16 @@ void useChineseInterfaceFace()
 int startUp(const char* argv0, const Program& program, const std::function<std::unique_ptr<QWidget>()>& makeWindow)
 {
     // Qt would take options such as -style from the command line; the programs take none.
+    // A write to a stderr that nobody reads any more (a launcher or a terminal gone) would
+    // end the program at Qt's next warning; ignored, such a write fails quietly.
+    std::signal(SIGPIPE, SIG_IGN);
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(argv0), nullptr};
-    StartUpMessages startUpMessages(argv0);
+    StartUpMessages startUpMessages(programName(argv0));
     Application application(argc, argv);
     StartUpMessages::release();
+    if (!paintableScreen(programName(argv0)))
+        return 1;
     // The name only: a display name would be appended to every window title.
     QApplication::setApplicationName(QString::fromUtf8(program.title));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));

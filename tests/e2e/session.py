@@ -198,8 +198,10 @@ class Session(Processes):
                 self.name = ":" + wait_for_line(read_end, "Xvfb")
             finally:
                 os.close(read_end)
+            # No session bus unless a test brings one: a program on an X display would
+            # otherwise start one through dbus-launch, which outlives it.
             self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.folder("runtime"),
-                            TMPDIR=self.folder("tmp"), **(extra_env or {}))
+                            TMPDIR=self.folder("tmp"), DBUS_SESSION_BUS_ADDRESS="disabled:", **(extra_env or {}))
             self.env.pop("WAYLAND_DISPLAY", None)
             self.x = xdisplay.Display(self.name)
             self.root = self.x.screen().root

@@ -22,7 +22,8 @@ keeps its start in view through Tab, comes back by Ctrl+Y and is copied whole af
 click. Started with a
 launcher's startup notification, it ends the busy pointer as its window maps. With no
 display, one that is not there, or one that refuses the connection, each program says which
-in one line and ends with status 1. Where the program shows an icon pointer, it is, as the
+in one line and ends with status 1, and so it does on an 8-bit screen; with stderr a pipe
+nobody reads, it comes up and lives. Where the program shows an icon pointer, it is, as the
 X server shows it at Qt scale 1 and 2, 16 pixels across per unit of scale with its hot spot
 in the middle. Every process the test starts is ended, and its scratch folder removed,
 however the test ends.
@@ -385,6 +386,52 @@ def check_no_display(calculator):
     print(f"PASS {name} without a display, with one not there and with one that refuses: status 1 and one line each")
 
 
+def check_low_colour(calculator):
+    """On an X screen of 8-bit colour, where Qt cannot paint, the program says so in one line
+    and ends with status 1 before it shows a window: no crash, no signal."""
+    name = os.path.basename(calculator.program)
+    with Processes() as processes:
+        read_end, write_end = os.pipe()
+        processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x8", "-nolisten", "tcp"],
+                        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        try:
+            display = ":" + wait_for_line(read_end, "Xvfb")
+        finally:
+            os.close(read_end)
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=processes.folder("runtime"))
+        result = subprocess.run([calculator.program], env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                timeout=TIMEOUT)
+        wanted = f"{name}: display {display} has 8-bit colour; 15-bit or more is needed\n"
+        if result.returncode != 1 or not result.stderr.endswith(wanted):
+            raise Failure(f"{name} on an 8-bit screen: status {result.returncode}, said {result.stderr[-400:]!r}")
+    print(f"PASS {name} on an 8-bit screen: status 1 and {wanted.strip()!r}")
+
+
+def check_closed_stderr(calculator):
+    """With stderr a pipe whose reader has gone and no XDG_RUNTIME_DIR, of which Qt warns at
+    once, the window still comes up and lives: the warning's write fails quietly instead of
+    ending the program with SIGPIPE."""
+    title = calculator.checks["title"]
+    with Session() as session:
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        env = dict(session.env)
+        env.pop("XDG_RUNTIME_DIR")
+        try:
+            app = session.start([calculator.program], env=env, stderr=write_end)
+        finally:
+            os.close(write_end)
+        window = session.wait_for_map(title)
+        press = calculator.checks["press"]
+        session.press(window, calculator, press)
+        got = session.box_text(window, calculator.centre(press["box"]), filled=True)
+        if app.poll() is not None or got != press["reads"]:
+            raise Failure(f"{title} with a closed stderr: status {app.poll()}, the box reads {got!r}")
+        close_with_zero(session, window, app, "with a closed stderr")
+    print(f"PASS {title} with a closed stderr and no XDG_RUNTIME_DIR: came up, computed, closed with 0")
+
+
 def check(calculator):
     for theme in (None, DARK):
         check_presses(calculator, theme)
@@ -397,6 +444,8 @@ def check(calculator):
     check_long_result(calculator)
     check_startup_notification(calculator)
     check_no_display(calculator)
+    check_low_colour(calculator)
+    check_closed_stderr(calculator)
 
 
 if __name__ == "__main__":
