@@ -157,6 +157,17 @@ class Processes:
         self.processes.append(process)
         return process
 
+    def start_x_server(self, *options):
+        """A private Xvfb with `options`, on a display number it picks itself: its name."""
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), *options, "-nolisten", "tcp"], pass_fds=(write_end,),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        try:
+            return ":" + wait_for_line(read_end, "Xvfb")
+        finally:
+            os.close(read_end)
+
     def close(self):
         for process in reversed(self.processes):
             signal_group(process, signal.SIGTERM)
@@ -190,14 +201,7 @@ class Session(Processes):
     def __init__(self, extra_env=None):
         super().__init__()
         try:
-            read_end, write_end = os.pipe()
-            self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                       pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            try:
-                self.name = ":" + wait_for_line(read_end, "Xvfb")
-            finally:
-                os.close(read_end)
+            self.name = self.start_x_server("-screen", "0", "1280x1024x24")
             # No session bus unless a test brings one: a program on an X display would
             # otherwise start one through dbus-launch, which outlives it.
             self.env = dict(os.environ, DISPLAY=self.name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=self.folder("runtime"),

@@ -35,7 +35,7 @@ import time
 
 from Xlib import X
 
-from session import TIMEOUT, Failure, Processes, Session, main_of, run, wait_for_line
+from session import TIMEOUT, Failure, Processes, Session, main_of, run
 
 DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
@@ -362,14 +362,7 @@ def check_no_display(calculator):
         cookies = os.path.join(processes.folder("auth"), "cookies")
         subprocess.run(["xauth", "-f", cookies, "add", ":0", ".", "0123456789abcdef0123456789abcdef"], check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        read_end, write_end = os.pipe()
-        processes.start(["Xvfb", "-displayfd", str(write_end), "-auth", cookies, "-nolisten", "tcp"],
-                        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        try:
-            guarded = ":" + wait_for_line(read_end, "Xvfb")
-        finally:
-            os.close(read_end)
+        guarded = processes.start_x_server("-auth", cookies)
         cases = ((None, f"{name}: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n"),
                  (f":{free}", f"{name}: cannot connect to display :{free}\n"),
                  (guarded, f"{name}: display {guarded} refused the connection\n"))
@@ -391,14 +384,7 @@ def check_low_colour(calculator):
     and ends with status 1 before it shows a window: no crash, no signal."""
     name = os.path.basename(calculator.program)
     with Processes() as processes:
-        read_end, write_end = os.pipe()
-        processes.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "640x480x8", "-nolisten", "tcp"],
-                        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        try:
-            display = ":" + wait_for_line(read_end, "Xvfb")
-        finally:
-            os.close(read_end)
+        display = processes.start_x_server("-screen", "0", "640x480x8")
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=processes.folder("runtime"))
         result = subprocess.run([calculator.program], env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True,
                                 timeout=TIMEOUT)
