@@ -386,9 +386,12 @@ def check_low_colour(calculator):
     with Processes() as processes:
         display = processes.start_x_server("-screen", "0", "640x480x8")
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=processes.folder("runtime"))
-        result = subprocess.run([calculator.program], env=env, stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                                timeout=TIMEOUT)
         wanted = f"{name}: display {display} has 8-bit colour; 15-bit or more is needed\n"
+        try:
+            result = subprocess.run([calculator.program], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                    text=True, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{name} on an 8-bit screen: still running after {TIMEOUT} s, not ended with {wanted!r}")
         if result.returncode != 1 or not result.stderr.endswith(wanted):
             raise Failure(f"{name} on an 8-bit screen: status {result.returncode}, said {result.stderr[-400:]!r}")
     print(f"PASS {name} on an 8-bit screen: status 1 and {wanted.strip()!r}")
