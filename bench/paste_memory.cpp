@@ -10,6 +10,7 @@
 #include "divider/dravik.h"
 
 #include "runtime/window/formbuilder.h"
+#include "runtime/window/quantitybox.h"
 
 #include "bench/procmemory.h"
 
@@ -47,8 +48,9 @@ int main(int argc, char** argv)
     vin.setFocus();
     long afterFirst = 0;
     for (int i = 0; i < pastes; ++i) {
-        // A megabyte of digits, each paste another, so that nothing is shared between them.
-        QGuiApplication::clipboard()->setText(QString(1 << 20, QChar(u'0' + i % 10)) + QStringLiteral("1"));
+        // A box full of digits, each paste another, so that nothing is shared between them.
+        QGuiApplication::clipboard()->setText(
+            QString(runtime::QuantityBox::kMaxLength - 1, QChar(u'0' + i % 10)) + QStringLiteral("1"));
         QTest::keyClick(&vin, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(&vin, Qt::Key_V, Qt::ControlModifier);
         if (i == 0)
@@ -65,7 +67,7 @@ int main(int argc, char** argv)
     QApplication::processEvents();
     const long afterAll = residentKiB();
     const auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };
-    std::printf("| %d pastes of 1 MiB | %.1f | %.1f | %+.1f |\n", pastes, mib(afterFirst), mib(afterAll),
+    std::printf("| %d pastes that fill the box | %.1f | %.1f | %+.1f |\n", pastes, mib(afterFirst), mib(afterAll),
         mib(afterAll - afterFirst));
     return vin.text() == QStringLiteral("12.000000") ? 0 : 1;
 }

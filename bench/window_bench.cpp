@@ -9,6 +9,7 @@
 #include "divider/dravik.h"
 
 #include "runtime/window/formbuilder.h"
+#include "runtime/window/quantitybox.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,9 +67,9 @@ int main(int argc, char** argv)
     r1.setText(QStringLiteral("20"));
     r2.setText(QStringLiteral("10"));
 
-    std::printf("| action | 10 characters, ms | 100 KB, ms | 1 MB, ms |\n|---|---|---|---|\n");
+    std::printf("| action | 10 characters, ms | 100 Ki, ms | 256 Ki (a full box), ms |\n|---|---|---|---|\n");
     const auto text = [](qsizetype size) { return QString(size - 2, u'0') + QStringLiteral("12"); };
-    const qsizetype sizes[] = {10, 100 * 1024, 1024 * 1024};
+    const qsizetype sizes[] = {10, 100 * 1024, runtime::QuantityBox::kMaxLength};
 
     std::printf("| paste into Vin |");
     for (const qsizetype size : sizes) {
@@ -85,8 +86,8 @@ int main(int argc, char** argv)
         vin.setFocus();
         vin.home(false);
         std::printf(" %.2f |", medianMs(rounds, [] {}, [&] {
+            QTest::keyClick(&vin, Qt::Key_Delete); // first, so that a full box takes the key
             QTest::keyClick(&vin, Qt::Key_0);
-            QTest::keyClick(&vin, Qt::Key_Backspace);
         }) / 2);
     }
     std::printf("\n| press Vout, reading Vin |");

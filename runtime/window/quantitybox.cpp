@@ -6,6 +6,7 @@
 #include "runtime/core/numbertext.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -14,12 +15,13 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyleHints>
+#include <QValidator>
 
 #include <algorithm>
-#include <limits>
 
 namespace runtime {
 namespace {
@@ -51,6 +53,20 @@ bool isRedoKey(const QKeyEvent& key)
         || (key.key() == Qt::Key_Z && pressed == (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
+// How many characters an edit from `before` to `after` inserted and removed, at most: the
+// commands it left in Qt's own history, which keeps one for each.
+std::size_t charactersEdited(const QString& before, const QString& after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    return static_cast<std::size_t>(before.size() + after.size() - 2 * (prefix + suffix));
+}
+
 bool isNumberAt(const QString& text, qsizetype at)
 {
     return isNumberCharacter(text.at(at).unicode());
@@ -66,11 +82,34 @@ private:
     QScopedValueRollback<bool> m_rollback;
 };
 
+// The bound for whatever reaches Qt's own insert. Qt cuts an insert at maxLength, one past
+// the bound, so one that would pass it makes a text of kMaxLength + 1, which this refuses,
+// and Qt takes the whole insert back. (Qt 6.4 copies the kept part once for every character
+// of a cut insert, which for a megabyte takes a minute: the routes that bring long texts
+// are weighed before they reach it, in QuantityBox::takes. QLineEdit::inputRejected would
+// not do for the beep: Qt 6 sends it for the cut as well, two beeps for one refusal.)
+class QuantityBox::LengthBound final : public QValidator {
+public:
+    explicit LengthBound(QuantityBox& box) : QValidator(&box), m_box(box) {}
+
+    State validate(QString& text, int& /*cursor*/) const override
+    {
+        if (text.size() <= QuantityBox::kMaxLength)
+            return Acceptable;
+        m_box.refuse();
+        return Invalid;
+    }
+
+private:
+    QuantityBox& m_box;
+};
+
 QuantityBox::QuantityBox(QWidget* parent) : QLineEdit(parent)
 {
-    // A box holds any text whole: past QLineEdit's default of 32767 characters a paste
-    // would lose its end without a word, and the calculation would read another number.
-    setMaxLength(std::numeric_limits<int>::max());
+    // QLineEdit's default bound, 32767 characters, cuts a longer paste to fit without a
+    // word; one past our own lets LengthBound refuse it whole.
+    setMaxLength(kMaxLength + 1);
+    setValidator(new LengthBound(*this));
     connect(this, &QLineEdit::textEdited, this, &QuantityBox::edited);
     connect(this, &QLineEdit::textChanged, this, &QuantityBox::changed);
 }
@@ -95,9 +134,43 @@ void QuantityBox::edit(int start, int end, const QString& replacement)
     const int length = static_cast<int>(text().size());
     start = std::clamp(start, 0, length);
     end = std::clamp(end, 0, length);
+    if (!takes(length - std::abs(end - start), replacement))
+        return;
     const WholeSteps whole(*this);
     setSelection(std::min(start, end), std::abs(end - start));
     insert(replacement);
+}
+
+void QuantityBox::refuse()
+{
+    QApplication::beep();
+    emit refused();
+}
+
+bool QuantityBox::takes(const QString& inserted)
+{
+    return takes(text().size() - selectionLength(), inserted);
+}
+
+bool QuantityBox::takes(qsizetype kept, const QString& inserted)
+{
+    if (kept + inserted.size() <= kMaxLength)
+        return true;
+    refuse();
+    return false;
+}
+
+void QuantityBox::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    if (mode == QClipboard::Selection)
+        deselect(); // as Qt's middle click: at the cursor, not over the selection
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (!takes(pasted))
+        return;
+    const WholeSteps whole(*this);
+    insert(pasted);
 }
 
 void QuantityBox::undoStep()
@@ -138,7 +211,7 @@ void QuantityBox::edited(const QString& text)
     if (now == Last::Nothing || now != m_last)
         push(m_undo, m_current);
     m_redo.clear();
-    m_sinceQtCleared += static_cast<std::size_t>(std::max(text.size(), m_current.size()));
+    m_sinceQtCleared += charactersEdited(m_current, text);
     m_current = text;
     m_last = now;
     if (m_sinceQtCleared > kQtHistoryCharacters) {
@@ -244,7 +317,11 @@ void QuantityBox::keyPressEvent(QKeyEvent* event)
         redoStep();
         return;
     }
-    if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut)) {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
         const WholeSteps whole(*this);
         QLineEdit::keyPressEvent(event);
         return;
@@ -299,9 +376,8 @@ void QuantityBox::mouseDoubleClickEvent(QMouseEvent* event)
 void QuantityBox::mouseReleaseEvent(QMouseEvent* event)
 {
     // A middle click pastes the primary selection when the button is released.
-    if (event->button() == Qt::MiddleButton) {
-        const WholeSteps whole(*this);
-        QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        pasteFrom(QClipboard::Selection);
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
@@ -309,8 +385,26 @@ void QuantityBox::mouseReleaseEvent(QMouseEvent* event)
 
 void QuantityBox::dropEvent(QDropEvent* event)
 {
+    // Qt inserts a drop at the pointer without taking the selection away first.
+    const QString dropped = event->mimeData()->text();
+    if (!isReadOnly() && !dropped.isNull() && !takes(text().size(), dropped)) {
+        event->ignore();
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave); // the drop cursor away
+        return;
+    }
     const WholeSteps whole(*this);
     QLineEdit::dropEvent(event);
+}
+
+void QuantityBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty() && !takes(event->commitString())) {
+        QInputMethodEvent cleared; // the composition ends, and nothing is committed
+        QLineEdit::inputMethodEvent(&cleared);
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void QuantityBox::contextMenuEvent(QContextMenuEvent* event)
@@ -335,7 +429,7 @@ void QuantityBox::contextMenuEvent(QContextMenuEvent* event)
     add("Cu&t", "edit-cut", QKeySequence::Cut, editable && selected, &QLineEdit::cut);
     add("&Copy", "edit-copy", QKeySequence::Copy, selected, &QLineEdit::copy);
     add("&Paste", "edit-paste", QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
-        &QLineEdit::paste);
+        [this] { pasteFrom(QClipboard::Clipboard); });
     add("Delete", "edit-delete", QKeySequence::UnknownKey, editable && hasSelectedText(), &QLineEdit::del);
     menu.addSeparator();
     add("Select All", "edit-select-all", QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(),

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QRect>
 #include <QString>
@@ -28,10 +29,20 @@ namespace runtime {
 // A number is read from its first character: whenever the box is not being edited, its
 // start is in view, the sign included, so that a long result is not read from its end nor
 // -1666.666667 as 1666.666667. A double click takes the whole number under the pointer.
+//
+// A box holds at most kMaxLength characters, and never a part of a text: an insert that
+// would pass the bound, by any route, is refused whole with the platform's beep, as a cut
+// number would read as another.
 class QuantityBox : public QLineEdit {
     Q_OBJECT
 
 public:
+    // In UTF-16 units, as QString counts (a character beyond the BMP is two): far past any
+    // number, and short enough that a window with a box this full answers its window
+    // manager's ping within 100 ms, at scale 2 too. (QLineEdit draws every glyph of its
+    // line at each blink of the cursor: with 1 Mi characters, 160 ms.)
+    static constexpr int kMaxLength = 1 << 18;
+
     explicit QuantityBox(QWidget* parent = nullptr);
 
     // The text as the calculations take it: UTF-8, valid for the full expression in which
@@ -66,6 +77,10 @@ public:
     // its scrolling; empty past the text.
     QRect characterRect(int offset) const;
 
+signals:
+    // An insert was refused, as it would have made the text longer than kMaxLength.
+    void refused();
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,6 +89,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -83,6 +99,17 @@ private:
     // While one lives, each edit is a whole step of its own however long it is: a paste of
     // one character does not join the typing before it.
     class WholeSteps;
+
+    // Holds Qt's own inserts to the bound.
+    class LengthBound;
+
+    // Refuses an insert that would pass the bound: a beep, and the box as it was.
+    void refuse();
+    // Whether `inserted` may replace the selection, or join the `kept` characters; refused
+    // with a beep if not.
+    bool takes(const QString& inserted);
+    bool takes(qsizetype kept, const QString& inserted);
+    void pasteFrom(QClipboard::Mode mode);
 
     void edited(const QString& text);
     void changed(const QString& text);

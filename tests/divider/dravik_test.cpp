@@ -5,6 +5,7 @@
 
 #include "runtime/window/formbuilder.h"
 #include "runtime/window/picturebox.h"
+#include "runtime/window/quantitybox.h"
 #include "tests/support/windowtest.h"
 
 #include <QApplication>
@@ -134,8 +135,8 @@ private slots:
 
     void longTextsAreKeptWhole()
     {
-        // A megabyte of zeros before the 12: cut, Vin would read 0 and Vout 0.000000.
-        const QString vin = QString(1 << 20, u'0') + "12";
+        // Zeros before the 12, to the box's bound: cut, Vin would read 0 and Vout 0.000000.
+        const QString vin = QString(runtime::QuantityBox::kMaxLength - 2, u'0') + "12";
         testsupport::checkLongTextKeptWhole(
             m_form, "vin", vin, {"key2", {"", "", "20", "10"}, {"", "4.000000", "20", "10"}, {}});
     }

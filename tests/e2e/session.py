@@ -44,6 +44,7 @@ import Xlib.error
 from Xlib import X, display as xdisplay, protocol
 
 TIMEOUT = 10  # seconds; generous, only to catch a hang
+BOUND = 1 << 18  # the characters a box holds at most (QuantityBox::kMaxLength)
 TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PACKAGING = os.path.join(TESTS, "..", "packaging")
 
@@ -209,7 +210,8 @@ class Session(Processes):
             self.env.pop("WAYLAND_DISPLAY", None)
             self.x = xdisplay.Display(self.name)
             self.root = self.x.screen().root
-            self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+            # Maps, and the answers to pings, which Qt sends to the root for StructureNotify.
+            self.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
         except BaseException:
             self.close()
             raise
@@ -334,6 +336,41 @@ class Session(Processes):
             if time.monotonic() >= deadline:
                 return ""
             time.sleep(0.05)
+
+    def paste_into(self, window, box, text, replace=True):
+        """Puts `text` on the clipboard and pastes it into the box with Ctrl+V, over its whole
+        text or, with `replace` false, at its end."""
+        subprocess.run(["xclip", "-selection", "clipboard"], input=text, text=True, env=self.env, check=True,
+                       timeout=TIMEOUT)
+        # xclip takes the clipboard from a process of its own, after it has returned.
+        deadline = time.monotonic() + TIMEOUT
+        while self.run("xclip", "-o", "-selection", "clipboard") != text:
+            if time.monotonic() > deadline:
+                raise Failure(f"xclip did not take the clipboard within {TIMEOUT} s")
+            time.sleep(0.05)
+        self.click(window, *box)
+        self.run("xdotool", "key", "--clearmodifiers", "ctrl+a" if replace else "End", "ctrl+v")
+
+    def ping(self, window, within=TIMEOUT):
+        """Seconds until the program answers a _NET_WM_PING to `window`, as a window manager
+        asks whether a client still responds."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        ping = self.x.intern_atom("_NET_WM_PING")
+        self._pings = getattr(self, "_pings", 0) + 1
+        message = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                               data=(32, [ping, self._pings, window.id, 0, 0]))
+        start = time.monotonic()
+        window.send_event(message, event_mask=X.NoEventMask)
+        self.x.flush()
+        deadline = start + within
+        while time.monotonic() < deadline:
+            while self.x.pending_events():
+                event = self.x.next_event()
+                if (event.type == X.ClientMessage and event.client_type == protocols
+                        and event.data[1][0] == ping and event.data[1][1] == self._pings):
+                    return time.monotonic() - start
+            select.select([self.x.fileno()], [], [], max(0, deadline - time.monotonic()))
+        raise Failure(f"window {window.id:#x} did not answer a ping within {within} s")
 
     def press(self, window, calculator, press):
         """Makes a press of an e2e.json at typing speed: each box clicked and typed into, the

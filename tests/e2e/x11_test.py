@@ -19,8 +19,8 @@ client (xdotool windowclose), also while a message box is open, ends the program
 status 0 and no X error; a message box destroyed so counts as dismissed. Under a window
 manager, a message box opens at the same place each time it is shown, and a long result
 keeps its start in view through Tab, comes back by Ctrl+Y and is copied whole after a double
-click. Started with a
-launcher's startup notification, it ends the busy pointer as its window maps. With no
+click. A box filled to its bound by a paste refuses one more character, and its window
+still answers a ping. Started with a launcher's startup notification, it ends the busy pointer as its window maps. With no
 display, one that is not there, or one that refuses the connection, each program says which
 in one line and ends with status 1, and so it does on an 8-bit screen; with stderr a pipe
 nobody reads, it comes up and lives. Where the program shows an icon pointer, it is, as the
@@ -35,7 +35,7 @@ import time
 
 from Xlib import X
 
-from session import TIMEOUT, Failure, Processes, Session, main_of, run
+from session import BOUND, TIMEOUT, Failure, Processes, Session, main_of, run
 
 DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
@@ -320,6 +320,31 @@ def check_long_result(calculator):
               "was copied whole after a double click")
 
 
+def check_paste_past_the_bound(calculator):
+    """Under openbox, a box filled to its bound by Ctrl+V holds the whole text; one more
+    character pasted is refused and leaves it as it was; and with the full box holding the
+    focus, the window still answers its window manager's ping."""
+    title = calculator.checks["title"]
+    box = calculator.centre(calculator.checks["long_result"]["box"])
+    full = "7" * (BOUND - 2) + "12"
+    with Session() as session:
+        session.start_window_manager()
+        session.start([calculator.program], env=session.env)
+        window = session.managed_window(title)
+        session.paste_into(window, box, full)
+        held = session.box_text(window, box, filled=True)
+        if held != full:
+            raise Failure(f"{title}: pasted {len(full)} characters, the box holds {len(held)}")
+        session.paste_into(window, box, "3", replace=False)
+        held = session.box_text(window, box, filled=True)
+        if held != full:
+            raise Failure(f"{title}: one character pasted past the bound made {len(held)} characters, "
+                          f"ending {held[-5:]!r}, not the {len(full)} before")
+        answered = session.ping(window)
+    print(f"PASS {title}: a box at its bound of {BOUND} characters refused one more, and its window answered a "
+          f"ping in {answered * 1000:.0f} ms")
+
+
 def check_startup_notification(calculator):
     """Started by a launcher with startup notification (as StartupNotify=true asks of it), the
     program ends the launch's busy pointer as its window maps: it sends the launch's one
@@ -431,6 +456,7 @@ def check(calculator):
     check_box_destroyed(calculator)
     check_box_placement(calculator)
     check_long_result(calculator)
+    check_paste_past_the_bound(calculator)
     check_startup_notification(calculator)
     check_no_display(calculator)
     check_low_colour(calculator)

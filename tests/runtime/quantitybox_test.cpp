@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +61,19 @@ void paste(QWidget& box, const QString& text, QKeySequence::StandardKey how = QK
 {
     QGuiApplication::clipboard()->setText(text);
     QTest::keySequence(&box, how);
+}
+
+// Drags `text` from elsewhere onto the box at `at` and drops it there.
+void drop(QWidget& box, const QString& text, QPoint at)
+{
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &dropped);
 }
 
 QAccessibleInterface& accessibleOf(QWidget& box)
@@ -199,17 +213,7 @@ private slots:
         QTest::newRow("Ctrl+V") << Writer([](auto& box) { paste(box, "45"); }) << "1245";
         QTest::newRow("Shift+Insert of one character")
             << Writer([](auto& box) { QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier, 0); }) << "125";
-        QTest::newRow("a drop") << Writer([](auto& box) {
-            QMimeData data;
-            data.setText(QStringLiteral("9"));
-            const QPoint at(1, box.height() / 2);
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box, &move);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box, &drop);
-        }) << "912";
+        QTest::newRow("a drop") << Writer([](auto& box) { drop(box, "9", QPoint(1, box.height() / 2)); }) << "912";
         QTest::newRow("Ctrl+X of one character") << Writer([](auto& box) {
             box.setSelection(1, 1);
             key(box, Qt::Key_X);
@@ -290,24 +294,112 @@ private slots:
         QVERIFY(!fromTheMenu(1)); // nothing more to redo
     }
 
-    // Ten pastes of a megabyte: Qt's own history holds none of them, and the steps kept
-    // hold a few megabytes, the latest first.
+    // Twenty pastes that fill the box: Qt's own history holds none of them, and the steps
+    // kept hold at most 4 Mi characters (sixteen full boxes), the latest first.
     void historyStaysBounded()
     {
-        for (int i = 0; i < 10; ++i) {
-            key(*m_box, Qt::Key_A);
-            paste(*m_box, QString(1 << 20, QChar(u'0' + i)));
+        constexpr int kFull = runtime::QuantityBox::kMaxLength;
+        for (int i = 0; i < 20; ++i) {
+            key(*m_box, Qt::Key_A); // all of it, replaced by the paste
+            paste(*m_box, QString(kFull, QChar(u'0' + i)));
+            QCOMPARE(m_box->text().size(), kFull);
         }
         QVERIFY(!m_box->isUndoAvailable());
         int steps = 0;
-        for (QString before = m_box->text(); steps < 20; ++steps) {
+        for (QString before = m_box->text(); steps < 30; ++steps) {
             key(*m_box, Qt::Key_Z);
             if (m_box->text() == before)
                 break;
             before = m_box->text();
         }
-        QVERIFY2(steps >= 1 && steps <= 5, qPrintable(QStringLiteral("%1 steps back").arg(steps)));
-        QCOMPARE(m_box->text().size(), qsizetype{1} << 20); // the megabytes before, not the empty box
+        QVERIFY2(steps >= 1 && steps <= 16, qPrintable(QStringLiteral("%1 steps back").arg(steps)));
+        QCOMPARE(m_box->text().size(), kFull); // a few full texts back, not the empty box
+    }
+
+    // By every route, an insert that would pass the bound is refused whole, with a beep,
+    // and leaves the box and its history as they were; one that reaches the bound is
+    // taken.
+    void aTextPastTheBoundIsRefusedWhole_data()
+    {
+        using Inserter = std::function<void(runtime::QuantityBox&, const QString&)>;
+        QTest::addColumn<Inserter>("insert");
+        QTest::newRow("typed") << Inserter([](auto& box, const QString& text) { QTest::keyClicks(&box, text); });
+        QTest::newRow("Ctrl+V") << Inserter([](auto& box, const QString& text) { paste(box, text); });
+        QTest::newRow("Shift+Insert") << Inserter([](auto& box, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+        });
+        QTest::newRow("a middle click") << Inserter([](auto& box, const QString& text) {
+            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+            QTest::mouseClick(&box, Qt::MiddleButton, {}, QPoint(box.width() - 2, box.height() / 2));
+        });
+        QTest::newRow("the menu's paste") << Inserter([this](auto&, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QVERIFY(fromTheMenu(5));
+        });
+        QTest::newRow("a drop") << Inserter([](auto& box, const QString& text) {
+            drop(box, text, QPoint(box.width() - 2, box.height() / 2));
+        });
+        QTest::newRow("an input method") << Inserter([](auto& box, const QString& text) {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(&box, &commit);
+        });
+        QTest::newRow("an accessible insert")
+            << Inserter([](auto& box, const QString& text) { editableOf(box).insertText(static_cast<int>(box.text().size()), text); });
+        QTest::newRow("an accessible set") << Inserter([](auto& box, const QString& text) {
+            accessibleOf(box).setText(QAccessible::Value, box.text() + text);
+        });
+    }
+
+    void aTextPastTheBoundIsRefusedWhole()
+    {
+        using Inserter = std::function<void(runtime::QuantityBox&, const QString&)>;
+        QFETCH(Inserter, insert);
+        if (QByteArray(QTest::currentDataTag()) == "a middle click" && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no primary selection");
+        constexpr int kFull = runtime::QuantityBox::kMaxLength;
+        paste(*m_box, QString(kFull - 1, u'1'));
+        m_box->end(false);
+        QSignalSpy refusals(m_box, &runtime::QuantityBox::refused);
+
+        insert(*m_box, QStringLiteral("2"));
+        QCOMPARE(m_box->text().size(), kFull); // the bound itself: taken
+        QCOMPARE(refusals.size(), 0);
+        insert(*m_box, QStringLiteral("3"));
+        QCOMPARE(m_box->text().size(), kFull); // one past it: refused
+        QCOMPARE(refusals.size(), 1);
+        key(*m_box, Qt::Key_Z); // the refusal was no step
+        QCOMPARE(m_box->text().size(), kFull - 1);
+
+        // Typing takes a character at a time; every other route inserts its text whole.
+        if (QByteArray(QTest::currentDataTag()) != "typed") {
+            m_box->end(false);
+            insert(*m_box, QStringLiteral("45"));
+            QCOMPARE(m_box->text().size(), kFull - 1);
+            QCOMPARE(refusals.size(), 2);
+        }
+    }
+
+    // A paste a hundred times the bound is refused whole as well, and a selection
+    // replaced at the bound is taken.
+    void aHugePasteIsRefusedAtOnce()
+    {
+        constexpr int kFull = runtime::QuantityBox::kMaxLength;
+        paste(*m_box, QString(kFull, u'1'));
+        QSignalSpy refusals(m_box, &runtime::QuantityBox::refused);
+        const QString huge(100 * qsizetype{kFull}, u'9');
+        m_box->clear();
+        paste(*m_box, huge);
+        QCOMPARE(m_box->text(), QString());
+        QCOMPARE(refusals.size(), 1);
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text().size(), kFull);
+        m_box->setSelection(0, 1);
+        QTest::keyClicks(m_box, QStringLiteral("5"));
+        QCOMPARE(m_box->text().size(), kFull);
+        QVERIFY(m_box->text().startsWith(u'5'));
+        QCOMPARE(refusals.size(), 1);
     }
 
     // A result too long for the box, and negative, keeps its start in view through Tab in

@@ -5,6 +5,7 @@
 
 #include "runtime/core/numbertext.h"
 #include "runtime/window/formbuilder.h"
+#include "runtime/window/quantitybox.h"
 #include "tests/support/attempt.h"
 
 #include <QAbstractButton>
@@ -111,7 +112,8 @@ public:
         return almostNumber();
     }
 
-    // Mostly short; some past QLineEdit's old limit; a very few of up to a megabyte.
+    // Mostly short; some past QLineEdit's old limit; a very few of up to the box's bound
+    // and a little past it.
     QString pasted()
     {
         if (chance(0.85))
@@ -332,6 +334,10 @@ public:
                 return says("a message box was left open: ", qobject_cast<QMessageBox*>(widget)->text().toStdString());
         }
         const QStringList after = texts();
+        for (int i = 0; i < boxCount; ++i) {
+            if (after[i].size() > runtime::QuantityBox::kMaxLength)
+                return says("box ", m_program.boxes[i].toStdString(), " holds ", after[i].size(), " characters, past the bound");
+        }
         if (calculation)
             return checkPress(*calculation, before, after, action, clock.elapsed());
         if (!m_shown.empty())
