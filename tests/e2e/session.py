@@ -154,7 +154,7 @@ class Processes:
         return path
 
     def start(self, command, **options):
-        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, start_new_session=True, **options)
+        process = subprocess.Popen(command, **{"stdin": subprocess.DEVNULL, **options}, start_new_session=True)
         self.processes.append(process)
         return process
 
@@ -338,18 +338,27 @@ class Session(Processes):
             time.sleep(0.05)
 
     def paste_into(self, window, box, text, replace=True):
-        """Puts `text` on the clipboard and pastes it into the box with Ctrl+V, over its whole
-        text or, with `replace` false, at its end."""
-        subprocess.run(["xclip", "-selection", "clipboard"], input=text, text=True, env=self.env, check=True,
-                       timeout=TIMEOUT)
-        # xclip takes the clipboard from a process of its own, after it has returned.
+        """Pastes `text` into the box with Ctrl+V, over its whole text or, with `replace`
+        false, at its end; returns once the program has taken it from the clipboard."""
+        clipboard = self.x.intern_atom("CLIPBOARD")
+        before = self.x.get_selection_owner(clipboard)
+        # xclip in the foreground, serving the one request of the paste: the clipboard may
+        # change once it has ended, not before, or the program would paste what came next.
+        server = self.start(["xclip", "-selection", "clipboard", "-loops", "1", "-quiet"], env=self.env,
+                            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+        server.stdin.write(text)
+        server.stdin.close()
         deadline = time.monotonic() + TIMEOUT
-        while self.run("xclip", "-o", "-selection", "clipboard") != text:
+        while self.x.get_selection_owner(clipboard) == before:
             if time.monotonic() > deadline:
                 raise Failure(f"xclip did not take the clipboard within {TIMEOUT} s")
-            time.sleep(0.05)
+            time.sleep(0.02)
         self.click(window, *box)
         self.run("xdotool", "key", "--clearmodifiers", "ctrl+a" if replace else "End", "ctrl+v")
+        try:
+            server.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not take the paste from the clipboard within {TIMEOUT} s") from None
 
     def ping(self, window, within=TIMEOUT):
         """Seconds until the program answers a _NET_WM_PING to `window`, as a window manager
