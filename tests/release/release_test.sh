@@ -12,12 +12,20 @@
 #    at QT_SCALE_FACTOR 1, 1.5 and 2 on an X server outside that root, photographs it from
 #    outside, and checks that its circuit picture is drawn: nothing installed for the tests
 #    hides a missing dependency of the package.
+#    The programs run there as an ordinary user of that root, with a runtime folder of
+#    their own, as a person's desktop runs them.
 # The mirror is the one of this machine's own apt sources. The bare root is kept between
 # runs in $RELEASE_ROOT_CACHE (default /var/cache/tworesistor-roots), and copied for each
 # use: a root a test has changed is never used again. The working roots, their logs and
-# the photographs are in build/release-RELEASE/; every mount and process ends with the test.
+# the photographs are in build/release-RELEASE/; a root is removed once its stage has
+# passed, and kept when it fails. Every mount and process ends with the test. Prints a
+# line as each stage starts and one as it ends; the tools' output is in the logs there.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# shellcheck source=scripts/stages.sh
+. scripts/stages.sh
+# shellcheck source=tests/release/roots.sh
+. tests/release/roots.sh
 deb=
 if [ "${1:-}" = --package ]; then
   [ $# -eq 3 ] || { echo "usage: tests/release/release_test.sh [RELEASE | --package DEB RELEASE]" >&2; exit 2; }
@@ -43,78 +51,87 @@ archives() {
 mirror=$(archives | grep -v security | head -n 1 || true)
 [ -n "$mirror" ] || fail "no Debian mirror in this machine's apt sources"
 
-base=$cache/$release-minbase
-if [ ! -x "$base/usr/bin/git" ]; then
-  echo "release test: making a bare $release root from $mirror"
-  mkdir -p "$cache"
-  fresh=$(mktemp -d "$cache/.$release-XXXXXX")
-  debootstrap --variant=minbase --include=git,ca-certificates "$release" "$fresh" "$mirror" \
-    >"$cache/$release-debootstrap.log" 2>&1 || { rm -rf "$fresh"; fail "debootstrap: see $cache/$release-debootstrap.log"; }
-  rm -rf "$base"
-  mv "$fresh" "$base"
-fi
-
-mounts=()
 pids=()
 xvfb=
+kept=()
 cleanup() {
+  local status=$?
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; }
   local i
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -R -l "${mounts[i]}" 2>/dev/null || true; done
+  for ((i = ${#root_mounts[@]} - 1; i >= 0; i--)); do umount -R -l "${root_mounts[i]}" 2>/dev/null || true; done
+  stage_failed
+  if [ "$status" -ne 0 ]; then
+    for root in "${kept[@]}"; do [ ! -e "$root" ] || echo "$release: the failed stage's root is kept in $root" >&2; done
+  fi
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# A fresh copy of the bare root at $1, with what a running system gives a program.
-make_root() {
-  local root=$1
-  umount -R -l "$root"/{proc,sys,dev,tmp} 2>/dev/null || true
-  rm -rf "$root"
-  mkdir -p "$(dirname "$root")"
-  cp -a "$base" "$root"
-  cp /etc/resolv.conf "$root/etc/resolv.conf"
-  mount -t proc proc "$root/proc" && mounts+=("$root/proc")
-  mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys" && mounts+=("$root/sys")
-  mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounts+=("$root/dev")
-  mount -t tmpfs tmpfs "$root/tmp" && mounts+=("$root/tmp")
-}
+base=$cache/$release-minbase
+if [ ! -x "$base/usr/bin/git" ]; then
+  stage_begin "$release: a bare root made with debootstrap"
+  mkdir -p "$cache"
+  fresh=$(mktemp -d "$cache/.$release-XXXXXX")
+  chmod 0755 "$fresh"
+  logged "$cache/$release-debootstrap.log" \
+    debootstrap --variant=minbase --include=git,ca-certificates "$release" "$fresh" "$mirror" || { rm -rf "$fresh"; exit 1; }
+  rm -rf "$base"
+  mv "$fresh" "$base"
+  stage_end
+fi
+chmod 0755 "$base" # as a root made before it was set so
 
 # A command in root $1, with an environment of its own.
 root_env=(/usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8
   TERM=dumb)
 in_root() { chroot "$1" "${root_env[@]}" "${@:2}"; }
-# The same, run in the background as the process $! names, so that it can be ended.
-in_root_background() { exec chroot "$1" "${root_env[@]}" "${@:2}"; }
+# A command of the ordinary user of root $1, run in the background as the process $! names,
+# so that it can be ended.
+as_person_background() {
+  exec chroot --userspec=1000:1000 "$1" /usr/bin/env -i HOME=/home/person USER=person LOGNAME=person \
+    PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR=/run/user/1000 "${@:2}"
+}
 
 # 1. The README's test command in a fresh root.
 tests=$work/tests
+mkdir -p "$work"
 if [ -z "$deb" ]; then
-  make_root "$tests"
+  kept+=("$tests")
+  make_root "$base" "$tests"
   git clone --quiet --no-hardlinks "$PWD" "$tests/src"
-  echo "release test: scripts/test in a fresh $release root (log: $work/tests.log)"
-  started=$(date +%s)
-  if ! in_root "$tests" bash -c 'cd /src && scripts/test --native' >"$work/tests.log" 2>&1; then
-    tail -n 60 "$work/tests.log" >&2
-    fail "scripts/test failed in the $release root: see $work/tests.log"
-  fi
-  echo "release test: scripts/test passed in $release in $(($(date +%s) - started)) s"
-  grep -h ' soak: \|^PASS ' "$work/tests.log" || true
+  # Its own stage lines and ctest's output, as they come; all of it is in tests.log.
+  stage_begin "$release: scripts/test --native in a fresh root"
+  in_root "$tests" bash -c 'cd /src && scripts/test --native' 2>&1 | tee "$work/tests.log" | sed -u "s/^/[$release] /"
+  stage_end
+  # What the next stage needs, and the logs, out of the root; then the root goes.
+  rm -rf "$work/package" "$work/logs"
   mkdir -p "$work/package"
   cp "$tests"/src/build/distribution/package/*.deb "$work/package/"
+  cp "$tests/src/build/ci/calculators.tsv" "$work/"
+  cp -r "$tests/src/build/logs" "$work/logs"
+  remove_root "$tests"
   deb=$(ls "$work"/package/*.deb)
-  calculators=$tests/src/build/ci/calculators.tsv
+  calculators=$work/calculators.tsv
 else
   calculators=$PWD/build/ci/calculators.tsv
 fi
 
 # 2. The package alone in another fresh root, photographed from outside it.
 user=$work/user
-make_root "$user"
+kept+=("$user")
+stage_begin "$release: $(basename "$deb") installed with apt in a fresh root"
+make_root "$base" "$user"
 cp "$deb" "$user/tmp/"
-in_root "$user" bash -c "apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/$(basename "$deb")" \
-  >"$work/install.log" 2>&1 || fail "the package did not install: see $work/install.log"
+logged "$work/install.log" in_root "$user" bash -c \
+  "apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q /tmp/$(basename "$deb")"
+# A person of that root, with the runtime folder a login gives, owned by them alone.
+logged "$work/user.log" in_root "$user" useradd --create-home --uid 1000 --user-group --shell /bin/bash person
+install -d -m 0700 -o 1000 -g 1000 "$user/run/user/1000"
+[ "$(stat -c %a "$user")" = 755 ] || fail "the root's / is $(stat -c %a "$user"), not 755 as on a booted system"
+stage_end
 
+stage_begin "$release: each program photographed at scales 1, 1.5 and 2, run by that person"
 display_file=$work/display
 rm -f "$display_file"
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
@@ -123,7 +140,7 @@ for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
 [ -s "$display_file" ] || fail "Xvfb did not start"
 display=:$(cat "$display_file")
 mkdir -p "$user/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$user/tmp/.X11-unix" && mounts+=("$user/tmp/.X11-unix")
+root_mount "$user/tmp/.X11-unix" --bind /tmp/.X11-unix
 
 # The picture box's area in a photograph at Qt scale $2, from the program's e2e.json ($1).
 picture_area() {
@@ -132,25 +149,30 @@ left, top, width, height = (round(twips / 15 * float(sys.argv[2])) for twips in 
 print(f"{width - 4}x{height - 4}+{left + 2}+{top + 2}")' "$1" "$2"
 }
 
+photographs=$work/photographs.log
+: >"$photographs"
 [ -f "$calculators" ] || fail "no list of calculators: $calculators (build/ci is made by scripts/test)"
 while IFS=$'\t' read -r program _ part path; do
 for scale in 1 1.5 2; do
   checks=tests/$part/e2e.json
   title=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["title"])' "$checks")
-  install -d -m 700 "$user/tmp/runtime"
-  in_root_background "$user" env DISPLAY="$display" QT_SCALE_FACTOR=$scale XDG_RUNTIME_DIR=/tmp/runtime \
-    "/usr/bin/$(basename "$path")" >"$work/$program-$scale.log" 2>&1 &
+  as_person_background "$user" DISPLAY="$display" QT_SCALE_FACTOR=$scale "/usr/bin/$(basename "$path")" \
+    >"$work/$program-$scale.log" 2>&1 &
   pids+=($!)
   window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1) || true
   [ -n "$window" ] || fail "$program did not show its window: see $work/$program-$scale.log"
-  sleep 1 # the first paint
-  photo=$work/$program-$scale.png
-  DISPLAY=$display import -window "$window" "$photo"
   # A drawn circuit has its grid, wires, resistors and labels, antialiased, in the box; a
-  # blank box has a colour or two.
-  colours=$(convert "$photo" -crop "$(picture_area "$checks" $scale)" +repage -unique-colors -format '%w' info:)
+  # blank box has a colour or two. Photographed until it is drawn, or 20 s have passed.
+  photo=$work/$program-$scale.png
+  colours=0
+  for _ in $(seq 100); do
+    DISPLAY=$display import -window "$window" "$photo"
+    colours=$(convert "$photo" -crop "$(picture_area "$checks" $scale)" +repage -unique-colors -format '%w' info:)
+    [ "$colours" -lt 16 ] || break
+    sleep 0.2
+  done
   [ "$colours" -ge 16 ] || fail "$program at scale $scale shows a blank circuit picture ($colours colours): $photo"
-  echo "PASS $program from the $release package at scale $scale: its picture drawn in $colours colours ($photo)"
+  echo "PASS $program from the $release package at scale $scale: its picture drawn in $colours colours ($photo)" >>"$photographs"
   kill "${pids[-1]}" 2>/dev/null || true
   wait "${pids[-1]}" 2>/dev/null || true
   # Its window gone from the server too, so that the next search finds the next one.
@@ -160,3 +182,8 @@ for scale in 1 1.5 2; do
   done
 done
 done <"$calculators"
+kill "$xvfb" 2>/dev/null || true
+wait "$xvfb" 2>/dev/null || true
+xvfb=
+remove_root "$user"
+stage_end
