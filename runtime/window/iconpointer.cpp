@@ -3,9 +3,10 @@
 
 #include "runtime/window/iconpointer.h"
 
+#include "runtime/window/x11.h"
+
 #include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -32,7 +33,7 @@ QCursor iconPointerForRatio(qreal ratio)
     // QCursor takes the hot spot in device-independent pixels, and the Wayland plug-in reads
     // it so; the X11 plug-in hands the pixmap and the hot spot to the server as they are,
     // so there the hot spot must be in the pixmap's own pixels.
-    const bool devicePixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    const bool devicePixels = x11::isPlatform();
     const int hotSpot = devicePixels ? side / 2 : kSide / 2;
     return QCursor(pixmap, hotSpot, hotSpot);
 }

@@ -3,19 +3,17 @@
 
 #include "runtime/window/messagebox.h"
 
+#include "runtime/window/x11.h"
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 #include <memory>
 
 namespace runtime {
@@ -77,21 +75,6 @@ std::unique_ptr<QMessageBox> makeBox(QWidget* owner, const Message& message)
     return box;
 }
 
-// The X11 connection, or null on any other platform.
-[[maybe_unused]] xcb_connection_t* x11Connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-[[maybe_unused]] bool hasInputFocus(xcb_connection_t* connection, const QWidget& window)
-{
-    xcb_get_input_focus_reply_t* reply = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-    const bool focused = reply && reply->focus == window.winId();
-    std::free(reply);
-    return focused;
-}
-
 // When the last box over a window closed, and over which window.
 struct LastClosed {
     QPointer<QWidget> window;
@@ -112,15 +95,14 @@ void settleAfterTheLastBox([[maybe_unused]] QWidget& window)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     constexpr qint64 kSettleMs = 300;
     constexpr qint64 kAtMostMs = 1000;
-    xcb_connection_t* connection = x11Connection();
-    if (!connection || !QAccessible::isActive() || g_lastClosed.window != &window || !g_lastClosed.since.isValid()
+    if (!x11::isPlatform() || !QAccessible::isActive() || g_lastClosed.window != &window || !g_lastClosed.since.isValid()
         || g_lastClosed.since.elapsed() >= kSettleMs)
         return;
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         const qint64 elapsed = g_lastClosed.since.elapsed();
-        if ((elapsed >= kSettleMs && hasInputFocus(connection, window)) || elapsed >= kAtMostMs)
+        if ((elapsed >= kSettleMs && x11::hasInputFocus(window)) || elapsed >= kAtMostMs)
             loop.quit();
     });
     poll.start(10);

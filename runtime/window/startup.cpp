@@ -4,7 +4,8 @@
 #include "runtime/window/startup.h"
 
 #include "runtime/window/accessibility.h"
-#include "runtime/window/application.h"
+#include "runtime/window/orderedinputapplication.h"
+#include "runtime/window/x11.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -17,14 +18,9 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <xcb/xcb.h>
-
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -50,36 +46,6 @@ bool paintableScreen(const char* program)
     const QByteArray display = qEnvironmentVariableIsSet("DISPLAY") ? qgetenv("DISPLAY") : qgetenv("WAYLAND_DISPLAY");
     std::fprintf(stderr, "%s: display %s has %d-bit colour; 15-bit or more is needed\n", program, display.constData(),
         screen->depth());
-    return false;
-}
-
-// Whether an X server takes connections on the local socket of the display `name` (":0",
-// "unix:0.0"), in the file system or in the abstract namespace, as libxcb tries them. A
-// display on another host is not looked for.
-bool xServerListens(const QByteArray& name)
-{
-    const qsizetype colon = name.lastIndexOf(':');
-    const QByteArray host = colon < 0 ? QByteArray() : name.left(colon);
-    const QByteArray number = name.mid(colon + 1).split('.').value(0);
-    if (colon < 0 || (!host.isEmpty() && host != "unix") || number.isEmpty())
-        return false;
-    const QByteArray path = "/tmp/.X11-unix/X" + number;
-    for (const bool abstract : {false, true}) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const std::size_t offset = abstract ? 1 : 0; // an abstract name starts with a NUL
-        if (offset + static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
-            return false;
-        std::memcpy(address.sun_path + offset, path.constData(), static_cast<std::size_t>(path.size()));
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (socket < 0)
-            return false;
-        const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + static_cast<std::size_t>(path.size()));
-        const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0;
-        ::close(socket);
-        if (connected)
-            return true;
-    }
     return false;
 }
 
@@ -148,7 +114,7 @@ private:
     {
         const QByteArray x11 = qgetenv("DISPLAY");
         const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-        if (!x11.isEmpty() && xServerListens(x11))
+        if (!x11.isEmpty() && x11::serverListens(x11))
             std::fprintf(stderr, "%s: display %s refused the connection\n", s_program, x11.constData());
         else if (!x11.isEmpty())
             std::fprintf(stderr, "%s: cannot connect to display %s\n", s_program, x11.constData());
@@ -176,19 +142,16 @@ public:
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
-        if (eventType != "xcb_generic_event_t")
+        const WId destroyed = x11::destroyedWindow(eventType, message);
+        if (destroyed == 0)
             return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
-            return false;
-        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-        if (m_window.internalWinId() != 0 && destroyed->window == m_window.internalWinId()) {
+        if (destroyed == m_window.internalWinId()) {
             QCoreApplication::exit(0);
             return false;
         }
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QDialog*>(top);
-            if (box && box->internalWinId() == destroyed->window) {
+            if (box && box->internalWinId() == destroyed) {
                 box->reject();
                 box->deleteLater();
             }
@@ -237,7 +200,7 @@ int startUp(const char* argv0, const Program& program, const std::function<std::
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(argv0), nullptr};
     StartUpMessages startUpMessages(programName(argv0));
-    Application application(argc, argv);
+    OrderedInputApplication application(argc, argv);
     StartUpMessages::release();
     if (!paintableScreen(programName(argv0)))
         return 1;

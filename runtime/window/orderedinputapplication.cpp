@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/window/application.h"
+#include "runtime/window/orderedinputapplication.h"
 
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -52,9 +52,9 @@ bool HeldKeys::pending(Clock::time_point now)
     return !m_keys.empty();
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+OrderedInputApplication::OrderedInputApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool Application::notify(QObject* receiver, QEvent* event)
+bool OrderedInputApplication::notify(QObject* receiver, QEvent* event)
 {
     const QEvent::Type type = event->type();
     if (isKey(type) && event == m_windowKey && receiver->isWidgetType())
@@ -73,7 +73,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
 // A key comes from the window system to its window, which hands it to the focused widget.
 // One that does not get there was held by the accessibility bridge, which hands it back
 // later as a key of its own making, no longer spontaneous.
-bool Application::notifyWindowKey(QObject* window, QKeyEvent* key)
+bool OrderedInputApplication::notifyWindowKey(QObject* window, QKeyEvent* key)
 {
     if (!key->spontaneous()) {
         const bool handled = QApplication::notify(window, key);
@@ -98,7 +98,7 @@ bool Application::notifyWindowKey(QObject* window, QKeyEvent* key)
     return handled;
 }
 
-bool Application::waitForHeldKeys()
+bool OrderedInputApplication::waitForHeldKeys()
 {
     const auto now = HeldKeys::Clock::now();
     if (m_waitingLoop || !m_heldKeys.pending(now))

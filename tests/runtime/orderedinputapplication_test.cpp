@@ -7,7 +7,7 @@
 //
 // Each wait is followed by a comparison, which says what it came to: Qt 6.8's QTRY_
 // macros do not build with -Wconversion.
-#include "runtime/window/application.h"
+#include "runtime/window/orderedinputapplication.h"
 
 #include "tests/support/watchdog.h"
 
@@ -204,7 +204,7 @@ private slots:
         (void)QTest::qWaitFor([&bridge] { return bridge.idle(); });
         QVERIFY(bridge.idle());
         QCoreApplication::processEvents(); // the last key handed back, delivered
-        QVERIFY2(!static_cast<runtime::Application*>(qApp)->holdsKeys(), "a click would wait for keys already handed back");
+        QVERIFY2(!static_cast<runtime::OrderedInputApplication*>(qApp)->holdsKeys(), "a click would wait for keys already handed back");
         click(*m_second);
         QCOMPARE(QApplication::focusWidget(), m_second);
     }
@@ -250,9 +250,9 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    runtime::Application application(argc, argv);
+    runtime::OrderedInputApplication application(argc, argv);
     ApplicationTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "application_test.moc"
+#include "orderedinputapplication_test.moc"

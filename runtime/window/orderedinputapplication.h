@@ -56,9 +56,9 @@ private:
 // held before it are back in their box. A message box opened by those keys meanwhile holds
 // the window as it would have, had the keys not been held: the click is then dropped.
 // With no screen reader listening, every key reaches its widget, and nothing here acts.
-class Application : public QApplication {
+class OrderedInputApplication : public QApplication {
 public:
-    Application(int& argc, char** argv);
+    OrderedInputApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
 
