@@ -272,8 +272,11 @@ std::vector<SeenMessageBox> seeMessageBoxes(
         seen.push_back(entry);
         if (meanwhile)
             meanwhile(*box);
+        // To the box's own focus, not the application's: on a slow run the box may not be
+        // the active window yet, and a Return to the window's focused button left the box
+        // open, to be seen again at the next tick.
         if (dismiss == Dismiss::ByReturn)
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
         else
             QTest::mouseClick(box->buttons().constFirst(), Qt::LeftButton);
     });
