@@ -36,6 +36,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 15  # seconds for Orca to say something; generous, only to catch a hang
 # An utterance of Orca's log, its voice after it in braces: flat in Orca 43, nested in 48.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\{.*\})?$")
+# A line of Orca's debug log that says what it heard or said, not what it would show in braille.
+HEARD = re.compile(r"\d\d:\d\d:\d\d\.\d+ - (?!BRAILLE| +VISIBLE:)")
 
 
 class Listener:
@@ -60,10 +62,11 @@ class Listener:
 
         # The session bus's socket in the scratch folder, not in /tmp as its default has it.
         bus = session.start(["dbus-daemon", "--session", "--nofork", "--print-address",
-                             f"--address=unix:dir={session.folder('bus')}"], env=env, stdout=subprocess.PIPE)
+                             f"--address=unix:dir={session.folder('bus')}"], env=env, stdout=subprocess.PIPE,
+                            log="the session bus")
         env["DBUS_SESSION_BUS_ADDRESS"] = wait_for_line(bus.stdout.fileno(), "dbus-daemon")
         self.env = env
-        session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env)
+        session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env, log="the accessibility bus")
         session.start_window_manager(env)
         # speech-dispatcher in the foreground, where Orca would spawn one that leaves the session.
         speech = session.start(["speech-dispatcher", "--run-single", "--timeout", "0"], env=env,
@@ -77,7 +80,9 @@ class Listener:
         self.log_path = f"{home}/speech.log"
         open(self.log_path, "w").close()
         self.heard = 0  # lines of speech already looked at
+        session.keep_log("Orca's debug log", self.log_path, shown=HEARD)
         self.orca_output = f"{home}/orca.out"
+        session.keep_log("Orca's output", self.orca_output)
         with open(self.orca_output, "w") as output:
             self.orca = session.start(["/usr/bin/python3", "-B", os.path.join(HERE, "orca_wrapper.py"), self.log_path],
                                       env=env, stdout=output, stderr=subprocess.STDOUT)
@@ -184,7 +189,7 @@ def check(calculator):
     title, reading = checks["title"], checks["screen_reader"]
     with Session() as session:
         listener = Listener(session)
-        app = session.start([calculator.program], env=dict(listener.env))
+        app = session.start([calculator.program], env=dict(listener.env), log=title)
         listener.said(f"{title} frame")
         listener.said(f"{reading['first_box']} text")
         heard = drive(session, listener, reading["steps"])

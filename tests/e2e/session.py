@@ -132,20 +132,49 @@ class Processes:
     their sockets and files. Used as a context manager: on leaving it, by any path, every
     process is asked to end (SIGTERM, so that Xvfb and the buses remove their sockets and
     locks), then its whole session is killed, so that nothing it started in turn outlives it;
-    then the folder goes."""
+    then the folder goes. A process started with a `log` writes its output there, not into
+    the test's own: a failure leaving the context carries the end of each log, so that what
+    the programs said is read beside it, not before it in a flood of their warnings."""
 
     GRACE = 5  # seconds for the processes to end on SIGTERM
+    TAIL = 25  # lines of each log that a failure carries
 
     def __init__(self):
         self.processes = []
-        self.cleanups = []
+        self.logs = {}  # name: (path, the pattern of the lines shown)
         self.scratch = tempfile.mkdtemp(prefix="e2e-")
 
     def __enter__(self):
         return self
 
-    def __exit__(self, *_):
+    def __exit__(self, _type, failure, _traceback):
+        if isinstance(failure, Failure):
+            failure.args = (f"{failure}{self.log_ends()}",)
         self.close()
+
+    def keep_log(self, name, path, shown=None):
+        """Names a file a process writes as one of the logs a failure carries; with `shown`,
+        a compiled pattern, only the lines it matches."""
+        self.logs[name] = (path, shown)
+
+    def log_ends(self):
+        """The last lines of each log, a run of the same line given once with its count."""
+        ends = ""
+        for name, (path, shown) in self.logs.items():
+            try:
+                with open(path, encoding="utf-8", errors="replace") as log:
+                    lines = [line for line in log.read().splitlines() if not shown or shown.match(line)]
+            except OSError:
+                continue
+            runs = []
+            for line in lines:
+                if runs and runs[-1][0] == line:
+                    runs[-1][1] += 1
+                else:
+                    runs.append([line, 1])
+            end = [line if count == 1 else f"{line}  [{count} times]" for line, count in runs[-self.TAIL:]]
+            ends += f"\n--- {name}, its last {len(end)} lines of {len(lines)}:\n" + "\n".join(end)
+        return ends
 
     def folder(self, name):
         """A folder of the scratch folder, only the user's, as XDG_RUNTIME_DIR must be."""
@@ -153,7 +182,15 @@ class Processes:
         os.makedirs(path, mode=0o700, exist_ok=True)
         return path
 
-    def start(self, command, **options):
+    def start(self, command, log=None, **options):
+        """Starts `command`; with `log`, a name, its output (what of it `options` do not
+        send elsewhere) goes to a log of that name."""
+        if log:
+            path = os.path.join(self.folder("logs"), f"{log}.log")
+            self.keep_log(log, path)
+            with open(path, "a", encoding="utf-8") as output:
+                options = {"stdout": output, "stderr": output, **options}
+                return self.start(command, **options)
         process = subprocess.Popen(command, **{"stdin": subprocess.DEVNULL, **options}, start_new_session=True)
         self.processes.append(process)
         return process

@@ -111,7 +111,7 @@ def check_presses(calculator, theme):
     result_box = calculator.centre(press["box"])
     theme_name = "dark" if theme else "light"
     with Session(theme) as session:
-        app = session.start([calculator.program], env=session.env)
+        app = session.start([calculator.program], env=session.env, log=title)
         window = session.wait_for_map(title)
         session.run("xdotool", "windowfocus", "--sync", str(window.id))
         wm_class, icons = check_window_properties(session, window, calculator)
@@ -146,7 +146,7 @@ def check_pointer(calculator, scale):
     """The icon pointer over the bare background at Qt scale `scale`."""
     title, bare_spot = calculator.checks["title"], calculator.checks["icon_pointer"]["bare_spot"]
     with Session({"QT_SCALE_FACTOR": str(scale)}) as session:
-        session.start([calculator.program], env=session.env)
+        session.start([calculator.program], env=session.env, log=title)
         window = session.wait_for_map(title)
         sizes = icon_sizes(session, window)
         if (64, 64) not in sizes:
@@ -220,7 +220,7 @@ def check_box_placement(calculator):
     title, failing = calculator.checks["title"], calculator.checks["failing_press"]
     with Session() as session:
         session.start_window_manager()
-        session.start([calculator.program], env=session.env)
+        session.start([calculator.program], env=session.env, log=title)
         window = session.managed_window(title)
         for box, text in failing["type"]:
             session.type_into(window, calculator.centre(box), text)
@@ -259,7 +259,7 @@ def check_long_result(calculator):
     box_area, box = area(calculator, view["box"]), calculator.centre(view["box"])
     with Session() as session:
         session.start_window_manager()
-        session.start([calculator.program], env=session.env)
+        session.start([calculator.program], env=session.env, log=title)
         window = session.managed_window(title)
         empty = settled_pixels(session, window, box_area)
         session.press(window, calculator, view)
@@ -329,7 +329,7 @@ def check_paste_past_the_bound(calculator):
     full = "7" * (BOUND - 2) + "12"
     with Session() as session:
         session.start_window_manager()
-        session.start([calculator.program], env=session.env)
+        session.start([calculator.program], env=session.env, log=title)
         window = session.managed_window(title)
         session.paste_into(window, box, full)
         held = session.box_text(window, box, filled=True)
@@ -356,7 +356,7 @@ def check_startup_notification(calculator):
         more = session.x.intern_atom("_NET_STARTUP_INFO")
         session.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.PropertyChangeMask)
         session.x.sync()
-        session.start([calculator.program], env=dict(session.env, DESKTOP_STARTUP_ID=launch))
+        session.start([calculator.program], env=dict(session.env, DESKTOP_STARTUP_ID=launch), log=title)
         messages, message, removed, mapped = [], b"", None, None
         deadline = time.monotonic() + TIMEOUT
         while time.monotonic() < deadline and not (removed and mapped and time.monotonic() > max(removed, mapped) + 1):
