@@ -22,6 +22,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace runtime {
 namespace {
@@ -30,6 +31,9 @@ namespace {
 // may hold before it is emptied: enough for any text typed or pasted by hand, far below
 // what megabyte pastes would pile up.
 constexpr std::size_t kStepCharacters = 4u << 20;
+// How many steps a box keeps, undone ones included: more than anyone takes back by hand. The
+// characters alone would let a day of presses keep a million short steps.
+constexpr std::size_t kMaxSteps = 100;
 constexpr std::size_t kQtHistoryCharacters = 4096;
 
 // How many characters longer `after` is than `before`.
@@ -237,9 +241,10 @@ void QuantityBox::step(std::deque<QString>& from, std::deque<QString>& to)
 {
     if (from.empty())
         return;
-    push(to, m_current);
-    m_current = std::move(from.back());
+    // Taken before the text it replaces is pushed, so that a full history keeps its steps.
+    QString replaced = std::exchange(m_current, std::move(from.back()));
     from.pop_back();
+    push(to, std::move(replaced));
     m_last = Last::Nothing;
     setShownText(m_current);
     showFromTheStart(true);
@@ -282,6 +287,8 @@ void QuantityBox::push(std::deque<QString>& steps, QString text)
 
 void QuantityBox::trim()
 {
+    while (m_undo.size() + m_redo.size() > kMaxSteps)
+        (m_undo.size() > 1 ? m_undo : m_redo).pop_front();
     std::size_t held = 0;
     for (const QString& step : m_undo)
         held += static_cast<std::size_t>(step.size());

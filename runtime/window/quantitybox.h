@@ -24,7 +24,7 @@ namespace runtime {
 // typing is one step, and so is a run of deletions, a paste, a drop and a run of results.
 // (QLineEdit's own history keeps a command for every character inserted, never trimmed:
 // ten pastes of a megabyte cost some 330 MB. It is emptied as it grows, and the steps here
-// hold a few megabytes at most.)
+// are a hundred and a few megabytes at most.)
 //
 // A number is read from its first character: whenever the box is not being edited, its
 // start is in view, the sign included, so that a long result is not read from its end nor

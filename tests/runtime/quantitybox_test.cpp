@@ -296,6 +296,25 @@ private slots:
 
     // Twenty pastes that fill the box: Qt's own history holds none of them, and the steps
     // kept hold at most 4 Mi characters (sixteen full boxes), the latest first.
+    // Short steps are bounded by their number: a day of presses would otherwise keep
+    // every text the box ever held.
+    void historyKeepsAHundredSteps()
+    {
+        for (int i = 0; i < 150; ++i) {
+            key(*m_box, Qt::Key_A);
+            paste(*m_box, QString::number(i));
+        }
+        int steps = 0;
+        for (QString before = m_box->text(); steps < 200; ++steps) {
+            key(*m_box, Qt::Key_Z);
+            if (m_box->text() == before)
+                break;
+            before = m_box->text();
+        }
+        QCOMPARE(steps, 100);
+        QCOMPARE(m_box->text(), QStringLiteral("49")); // the oldest steps went first
+    }
+
     void historyStaysBounded()
     {
         constexpr int kFull = runtime::QuantityBox::kMaxLength;
