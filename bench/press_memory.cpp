@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     application.installEventFilter(&closer);
     long recorded = 0;
     const runtime::ShowMessage record = [&](QWidget*, const runtime::Message&) { ++recorded; };
-    dravik::Dravik window(realBoxes ? runtime::ShowMessage(runtime::showMessage) : record);
+    dravik::Dravik window(realBoxes ? runtime::messageBoxes() : record);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

@@ -31,7 +31,7 @@ class Dravik : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Dravik(runtime::ShowMessage showMessage = runtime::showMessage);
+    explicit Dravik(runtime::ShowMessage showMessage = runtime::messageBoxes());
 
 private:
     void key1Clicked();

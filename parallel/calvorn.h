@@ -30,7 +30,7 @@ class Calvorn : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Calvorn(runtime::ShowMessage showMessage = runtime::showMessage);
+    explicit Calvorn(runtime::ShowMessage showMessage = runtime::messageBoxes());
 
 private:
     void command1Clicked();

@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
+class QMessageBox;
 class QWidget;
 
 namespace runtime {
@@ -25,11 +29,35 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
-// Shows `message` in a modal box with one OK button over `owner`, and returns when it is
-// dismissed.
-void showMessage(QWidget* owner, const Message& message);
-
-// How a window shows its messages: showMessage() in the programs, a recorder in tests.
+// How a window shows its messages, each returning once it is dismissed: messageBoxes() in
+// the programs, a recorder in tests.
 using ShowMessage = std::function<void(QWidget* owner, const Message& message)>;
+
+// The message boxes of one window. Each message's box is made when the message is first
+// shown, kept as a child of its owner and shown again each time: a box made anew for every
+// press leaves the heap a little more scattered each time (some 1.9 KiB a box, never given
+// back), though nothing leaks. A box gone meanwhile (its window destroyed by another
+// client) is made anew.
+class MessageBoxes {
+public:
+    // Shows `message` in a modal box with one OK button over `owner`, and returns when it is
+    // dismissed.
+    void show(QWidget& owner, const Message& message);
+
+private:
+    struct Kept {
+        Message message;
+        QPointer<QMessageBox> box;
+    };
+
+    QMessageBox& boxFor(QWidget& owner, const Message& message);
+    void settleAfterTheLastBox(QWidget& window) const;
+
+    std::vector<Kept> m_kept;
+    QElapsedTimer m_lastClosed; // since the last of these boxes closed
+};
+
+// A window's own MessageBoxes, as its way of showing messages.
+ShowMessage messageBoxes();
 
 } // namespace runtime

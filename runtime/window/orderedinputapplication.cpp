@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -88,10 +87,8 @@ bool OrderedInputApplication::notifyWindowKey(QObject* window, QKeyEvent* key)
     m_windowKey = key;
     m_windowKeyReachedWidget = false;
     const bool handled = QApplication::notify(window, key);
-    // A key that a modal box keeps from its window does not get there either, and never
-    // comes back.
-    const QWindow* modal = QGuiApplication::modalWindow();
-    if (!m_windowKeyReachedWidget && (!modal || modal == window))
+    // (A key that a modal box keeps from its window never gets here: Qt drops it first.)
+    if (!m_windowKeyReachedWidget)
         m_heldKeys.held(keyOf(*key), HeldKeys::Clock::now());
     m_windowKey = outerKey;
     m_windowKeyReachedWidget = outerReached;

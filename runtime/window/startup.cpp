@@ -132,10 +132,10 @@ private:
 
 // Ends the program when its window is destroyed by another client (xdotool windowclose, a
 // task manager): Qt would go on running with no window at all. Exiting the application
-// also ends a message box's loop. A message box destroyed so counts as dismissed: its loop
-// ends and the press goes on as after OK; Qt would wait for it for good, and the window
-// would take no input. The box itself goes, as its native window has, and the next press
-// that needs it makes it anew.
+// also ends a message box's loop. A message box destroyed so counts as dismissed: Qt would
+// wait for it for good, and the window would take no input (x11_test and the screen-reader
+// test, check_box_destroyed). The box goes, as its native window has: a dialog deleted ends
+// its loop, the press goes on as after OK, and the next press that needs it makes it anew.
 class WindowDestroyedFilter : public QAbstractNativeEventFilter {
 public:
     explicit WindowDestroyedFilter(const QWidget& window) : m_window(window) {}
@@ -151,10 +151,8 @@ public:
         }
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QDialog*>(top);
-            if (box && box->internalWinId() == destroyed) {
-                box->reject();
+            if (box && box->internalWinId() == destroyed)
                 box->deleteLater();
-            }
         }
         return false;
     }

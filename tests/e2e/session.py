@@ -157,6 +157,11 @@ class Processes:
         a compiled pattern, only the lines it matches."""
         self.logs[name] = (path, shown)
 
+    def log(self, name):
+        """The lines of the log `name` so far."""
+        with open(self.logs[name][0], encoding="utf-8", errors="replace") as log:
+            return log.read().splitlines()
+
     def log_ends(self):
         """The last lines of each log, a run of the same line given once with its count."""
         ends = ""

@@ -187,11 +187,12 @@ def check_destroyed(calculator):
 
 def check_box_destroyed(calculator):
     """Another client destroys the message box: it counts as dismissed, the window takes the
-    next press, whose box opens anew and closes by Return, and a close request ends the
+    next press, whose box opens anew and closes by Return, with no X error on the way (as
+    from a box shown again in the window that was destroyed), and a close request ends the
     program with 0."""
     title, failing = calculator.checks["title"], calculator.checks["failing_press"]
     with Session() as session:
-        app = session.start([calculator.program], env=session.env, stderr=subprocess.DEVNULL)
+        app = session.start([calculator.program], env=session.env, log=title)
         window = session.wait_for_map(title)
         session.click(window, *calculator.centre(failing["button"]))
         box = session.wait_for_map(failing["box_title"])
@@ -211,6 +212,9 @@ def check_box_destroyed(calculator):
         session.run("xdotool", "windowfocus", "--sync", str(again.id), "key", "Return")
         session.wait_for_unmap(again)
         close_with_zero(session, window, app, "its box destroyed before")
+        errors = [line for line in session.log(title) if "XCB error" in line]
+        if errors:
+            raise Failure(f"{title}: X errors after its box was destroyed: {errors}")
         print(f"PASS {title}: its box destroyed counted as dismissed; the next press showed it anew")
 
 

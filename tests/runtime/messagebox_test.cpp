@@ -60,8 +60,9 @@ private slots:
         const runtime::Message warning{QStringLiteral("warning"), runtime::MessageStyle::Stop, QStringLiteral("t")};
         const runtime::Message error{QStringLiteral("error"), runtime::MessageStyle::Stop, QStringLiteral("t")};
         BoxWatcher watcher(warning.prompt);
-        runtime::showMessage(&window, warning);
-        runtime::showMessage(&window, error);
+        runtime::MessageBoxes boxes;
+        boxes.show(window, warning);
+        boxes.show(window, error);
         QCOMPARE(watcher.shown(), 2);
         QVERIFY2(!watcher.turnedBetween(), "the event loop ran between the first box's closing and the second's showing");
     }

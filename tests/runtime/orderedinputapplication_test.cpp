@@ -181,6 +181,19 @@ private slots:
         QCOMPARE(m_boxesShown, 1);
     }
 
+    // A key that a modal box keeps from its window reaches no widget, as a held key does
+    // not, but never comes back: a click after it does not wait for it.
+    void aKeyAModalBoxKeepsFromItsWindowHoldsNoClick()
+    {
+        QDialog box(m_window.get());
+        box.setModal(true);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(handle(), Qt::Key_1);
+        QVERIFY2(!static_cast<runtime::OrderedInputApplication*>(qApp)->holdsKeys(), "a click would wait for a key a modal box kept");
+        QCOMPARE(m_first->text(), QString());
+    }
+
     // Keys with modifiers, handed back as Qt's bridge hands them back (a modifier key's own
     // bit flipped): once all are back, a click goes through at once, with no wait for keys
     // that will not come.

@@ -245,7 +245,7 @@ public:
         m_window = program.makeWindow([this](QWidget* owner, const runtime::Message& message) {
             m_shown.push_back(message);
             if (m_realBoxes)
-                runtime::showMessage(owner, message);
+                m_boxes.show(*owner, message);
         });
         m_window->show();
         (void)QTest::qWaitForWindowActive(m_window.get());
@@ -462,6 +462,7 @@ public:
 private:
     Tally m_tally;
     const Program& m_program;
+    runtime::MessageBoxes m_boxes; // the window's real boxes, when they are asked for
     std::unique_ptr<QWidget> m_window;
     std::vector<runtime::Message> m_shown; // every message the window asked to show
     std::vector<runtime::Message> m_seen;  // the real boxes as they were on the screen

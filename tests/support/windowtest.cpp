@@ -77,7 +77,7 @@ std::unique_ptr<QWidget> FormFixture::open(runtime::ShowMessage showMessage)
 
 std::unique_ptr<QWidget> FormFixture::openWithRealMessages()
 {
-    return open(runtime::showMessage);
+    return open(runtime::messageBoxes());
 }
 
 QLineEdit& FormFixture::box(const QString& name)
