@@ -108,6 +108,12 @@ void MessageBoxes::show(QWidget& owner, const Message& message)
     m_lastClosed.start();
 }
 
+void dismissDestroyedBox(QDialog& box)
+{
+    box.reject();
+    box.deleteLater();
+}
+
 ShowMessage messageBoxes()
 {
     return [boxes = std::make_shared<MessageBoxes>()](QWidget* owner, const Message& message) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -59,5 +60,14 @@ private:
 
 // A window's own MessageBoxes, as its way of showing messages.
 ShowMessage messageBoxes();
+
+// Dismisses a box whose native window another client destroyed, as OK would: Qt would
+// wait for it for good, and its window would take no input. It lets go of its window at
+// once, before anything deferred runs: the window manager's focus for the window may come
+// in the same batch of events, and Qt on X11 hands the focus of a window that a modal box
+// holds to that box, here gone, which left the window inactive (Qt 6.8: a screen reader
+// never heard it come back). Then the box goes, as its native window has, and the next
+// press that needs it makes it anew.
+void dismissDestroyedBox(QDialog& box);
 
 } // namespace runtime

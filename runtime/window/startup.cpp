@@ -4,6 +4,7 @@
 #include "runtime/window/startup.h"
 
 #include "runtime/window/accessibility.h"
+#include "runtime/window/messagebox.h"
 #include "runtime/window/orderedinputapplication.h"
 #include "runtime/window/x11.h"
 
@@ -132,10 +133,8 @@ private:
 
 // Ends the program when its window is destroyed by another client (xdotool windowclose, a
 // task manager): Qt would go on running with no window at all. Exiting the application
-// also ends a message box's loop. A message box destroyed so counts as dismissed: Qt would
-// wait for it for good, and the window would take no input (x11_test and the screen-reader
-// test, check_box_destroyed). The box goes, as its native window has: a dialog deleted ends
-// its loop, the press goes on as after OK, and the next press that needs it makes it anew.
+// also ends a message box's loop. A message box destroyed so counts as dismissed
+// (dismissDestroyedBox).
 class WindowDestroyedFilter : public QAbstractNativeEventFilter {
 public:
     explicit WindowDestroyedFilter(const QWidget& window) : m_window(window) {}
@@ -152,7 +151,7 @@ public:
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QDialog*>(top);
             if (box && box->internalWinId() == destroyed)
-                box->deleteLater();
+                dismissDestroyedBox(*box);
         }
         return false;
     }
