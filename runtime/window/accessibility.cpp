@@ -38,8 +38,9 @@ QAccessibleInterface* formInterface(const QString& className, QObject* object)
     // The text of every message box (its label's name in Qt), which the box's description
     // carries instead: Orca 48 (Debian 13) reads an alert's labels only if they have three
     // words or more, which a Chinese sentence, without blanks, has not, and Orca 43
-    // (Debian 12) reads the label and the description both. Asked for as the label is made,
-    // when it has its name and no parent yet.
+    // (Debian 12) reads the label and the description both: the screen-reader test hears the
+    // text once on each, and twice on Debian 12 with the label read. Asked for as the label
+    // is made, when it has its name and no parent yet.
     if (object->objectName() == QLatin1String("qt_msgbox_label"))
         return new UnreadWidget(widget, QAccessible::StaticText);
     if (className == QLatin1String("runtime::Announcer"))

@@ -33,7 +33,8 @@ QMessageBox::Icon iconOf(const Message& message)
 // frame is not known yet, so its client area goes where the frame was to go; a box shown
 // again knows its frame and would open that frame's border and title bar lower and to the
 // right. Each showing therefore puts the client area where Qt placed the frame, before the
-// box is mapped (Qt sends the show event first): where a new box opens, every time.
+// box is mapped (Qt sends the show event first): where a new box opens, every time (under
+// openbox, x11_test check_box_placement: 20 px lower each time without it).
 class PlacedAsANewBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -101,7 +102,9 @@ QMessageBox& MessageBoxes::boxFor(QWidget& owner, const Message& message)
 void MessageBoxes::show(QWidget& owner, const Message& message)
 {
     QMessageBox& box = boxFor(owner, message);
-    // Placed afresh over its owner each time, as a new box would be, wherever it was moved.
+    // Placed afresh over its owner each time, as a new box would be, wherever it was moved:
+    // Qt centres only a dialog that was never moved, and the geometry set as it is shown
+    // counts as a move (check_box_placement: 20 px higher each time without this).
     box.setAttribute(Qt::WA_Moved, false);
     settleAfterTheLastBox(*owner.window());
     box.exec();

@@ -66,8 +66,9 @@ ShowMessage messageBoxes();
 // once, before anything deferred runs: the window manager's focus for the window may come
 // in the same batch of events, and Qt on X11 hands the focus of a window that a modal box
 // holds to that box, here gone, which left the window inactive (Qt 6.8: a screen reader
-// never heard it come back). Then the box goes, as its native window has, and the next
-// press that needs it makes it anew.
+// never heard it come back; messagebox_test aDestroyedBoxIsDismissedAtOnce). Then the box
+// goes, as its native window has, and the next press that needs it makes it anew (x11_test
+// check_box_destroyed: no box opens again without it).
 void dismissDestroyedBox(QDialog& box);
 
 } // namespace runtime

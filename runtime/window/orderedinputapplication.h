@@ -24,7 +24,7 @@ public:
     // A key as the bridge hands it back: its modifiers are left out, since Qt 6.4's
     // QKeyEvent::modifiers() flips a modifier key's own bit, and the bridge's copy, made
     // from that value, flips it back (a Ctrl press reads Ctrl on the key typed and nothing
-    // on its copy).
+    // on its copy; orderedinputapplication_test clickAfterModifierKeysIsNotHeld).
     struct Key {
         int type;
         int code;

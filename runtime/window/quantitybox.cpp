@@ -90,7 +90,8 @@ private:
 // the bound, so one that would pass it makes a text of kMaxLength + 1, which this refuses,
 // and Qt takes the whole insert back. (Qt 6.4 copies the kept part once for every character
 // of a cut insert, which for a megabyte takes a minute: the routes that bring long texts
-// are weighed before they reach it, in QuantityBox::takes. QLineEdit::inputRejected would
+// are weighed before they reach it, in QuantityBox::takes; quantitybox_test
+// aHugePasteIsRefusedAtOnce. QLineEdit::inputRejected would
 // not do for the beep: Qt 6 sends it for the cut as well, two beeps for one refusal.)
 class QuantityBox::LengthBound final : public QValidator {
 public:

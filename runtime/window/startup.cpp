@@ -38,7 +38,8 @@ const char* programName(const char* argv0)
 }
 
 // Whether the screen has colours enough to paint on. On an 8-bit X screen Qt's painters
-// cannot begin, and the first text cursor drawn crashes in QTextLayout::drawCursor.
+// cannot begin, and the first text cursor drawn crashes in QTextLayout::drawCursor
+// (x11_test check_low_colour).
 bool paintableScreen(const char* program)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -53,7 +54,8 @@ bool paintableScreen(const char* program)
 // What Qt says while it connects to the window system, held back until it has one or has
 // given up. When it gives up because no display answers, the program says so in one line
 // and ends with status 1: Qt's own account is an abort, with a core dump where dumps are
-// on and advice to reinstall. Any other failure keeps Qt's own words.
+// on and advice to reinstall (x11_test check_no_display). Any other failure keeps Qt's own
+// words.
 class StartUpMessages {
 public:
     explicit StartUpMessages(const char* program)
@@ -192,7 +194,8 @@ int startUp(const char* argv0, const Program& program, const std::function<std::
 {
     // Qt would take options such as -style from the command line; the programs take none.
     // A write to a stderr that nobody reads any more (a launcher or a terminal gone) would
-    // end the program at Qt's next warning; ignored, such a write fails quietly.
+    // end the program at Qt's next warning; ignored, such a write fails quietly (x11_test
+    // check_closed_stderr).
     std::signal(SIGPIPE, SIG_IGN);
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(argv0), nullptr};
