@@ -274,7 +274,8 @@ bool QuantityBox::fitsTheBox() const
 {
     // A text that fits is in view wherever the cursor is: moving the cursor then would only
     // tell a screen reader of a move nobody made, which Orca 43 speaks ("Text unselected")
-    // as the focus leaves for the button just pressed.
+    // as the focus leaves for the button just pressed (quantitybox_test
+    // aTextThatFitsKeepsItsCursorWhenTheFocusLeaves).
     constexpr int kQtInnerMargins = 2 * 2; // QLineEdit's own margin on either side
     const int room = contentsRect().marginsRemoved(textMargins()).width() - kQtInnerMargins;
     return fontMetrics().horizontalAdvance(text()) <= room;

@@ -296,6 +296,17 @@ private slots:
 
     // Twenty pastes that fill the box: Qt's own history holds none of them, and the steps
     // kept hold at most 4 Mi characters (sixteen full boxes), the latest first.
+    // A text that fits the box keeps its cursor when the focus leaves by Tab: moved to the
+    // start, it would tell a screen reader of a move nobody made, which Orca 43 speaks
+    // ("Text unselected") as the focus reaches the next control.
+    void aTextThatFitsKeepsItsCursorWhenTheFocusLeaves()
+    {
+        QTest::keyClicks(m_box, QStringLiteral("100"));
+        QTest::keyClick(m_box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_other);
+        QCOMPARE(m_box->cursorPosition(), 3);
+    }
+
     // Short steps are bounded by their number: a day of presses would otherwise keep
     // every text the box ever held.
     void historyKeepsAHundredSteps()
