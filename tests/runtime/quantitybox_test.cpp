@@ -76,6 +76,19 @@ void drop(QWidget& box, const QString& text, QPoint at)
     QApplication::sendEvent(&box, &dropped);
 }
 
+// How many presses of Ctrl+Z change the box's text, `atMost` of them tried.
+int stepsBack(QLineEdit& box, int atMost)
+{
+    int steps = 0;
+    for (QString before = box.text(); steps < atMost; ++steps) {
+        key(box, Qt::Key_Z);
+        if (box.text() == before)
+            break;
+        before = box.text();
+    }
+    return steps;
+}
+
 QAccessibleInterface& accessibleOf(QWidget& box)
 {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
@@ -315,13 +328,7 @@ private slots:
             key(*m_box, Qt::Key_A);
             paste(*m_box, QString::number(i));
         }
-        int steps = 0;
-        for (QString before = m_box->text(); steps < 200; ++steps) {
-            key(*m_box, Qt::Key_Z);
-            if (m_box->text() == before)
-                break;
-            before = m_box->text();
-        }
+        const int steps = stepsBack(*m_box, 200);
         QCOMPARE(steps, 100);
         QCOMPARE(m_box->text(), QStringLiteral("49")); // the oldest steps went first
     }
@@ -335,13 +342,7 @@ private slots:
             QCOMPARE(m_box->text().size(), kFull);
         }
         QVERIFY(!m_box->isUndoAvailable());
-        int steps = 0;
-        for (QString before = m_box->text(); steps < 30; ++steps) {
-            key(*m_box, Qt::Key_Z);
-            if (m_box->text() == before)
-                break;
-            before = m_box->text();
-        }
+        const int steps = stepsBack(*m_box, 30);
         QVERIFY2(steps >= 1 && steps <= 16, qPrintable(QStringLiteral("%1 steps back").arg(steps)));
         QCOMPARE(m_box->text().size(), kFull); // a few full texts back, not the empty box
     }
