@@ -300,9 +300,10 @@ class Session(Processes):
 
     def start_window_manager(self, env=None):
         """Openbox on the X server, once it manages windows (it has set its check window):
-        a program started before it would not be shown."""
-        self.start(["openbox", "--sm-disable"], env=env or self.env, stdout=subprocess.DEVNULL,
-                   stderr=subprocess.DEVNULL)
+        a program started before it would not be shown. Its log goes to the scratch folder,
+        not into the home of whoever runs the tests."""
+        self.start(["openbox", "--sm-disable"], env=dict(env or self.env, XDG_CACHE_HOME=self.folder("cache")),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         check = self.x.intern_atom("_NET_SUPPORTING_WM_CHECK")
         deadline = time.monotonic() + TIMEOUT
         while self.root.get_full_property(check, X.AnyPropertyType) is None:
