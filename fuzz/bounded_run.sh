@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs a libFuzzer target for a bounded time with its whole output in LOG, and shows only its
-# summary (what it started from, how many inputs it ran, its final statistics), or the whole
-# log when the target fails, so that thousands of progress lines bury no result:
+# Runs a libFuzzer target for a bounded time with its whole output in LOG, and prints only its
+# summary (what it started from, how many inputs it ran, its final statistics: ctest keeps it
+# in its own log of a passing test), or the whole log when the target fails, so that
+# thousands of progress lines bury no result:
 #   bounded_run.sh LOG TARGET [libFuzzer options and corpus...]
 set -uo pipefail
 log=$1

@@ -35,6 +35,15 @@ stage_failed() {
   [ -z "$stage_name" ] || stage_end FAILED
 }
 
+# stages_done WHAT STATUS: for an EXIT trap, ends a stage left open by a failure, then gives
+# the last line of the whole run, with its result and time.
+stages_done() {
+  stage_failed
+  local result=passed
+  [ "$2" -eq 0 ] || result=FAILED
+  echo "=== $1: $result in $(stage_time "$SECONDS")"
+}
+
 # stage_skipped NAME WHY
 stage_skipped() {
   echo "--- $1: skipped, $2"

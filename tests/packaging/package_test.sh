@@ -4,12 +4,13 @@
 # Installs the build under a scratch prefix and makes the Debian package from it, then
 # checks that both hold each calculator's program, launcher, icons, metainfo and manual pages
 # in English and Chinese (the calculators are those of the build's calculators.tsv), and the
-# copyright and changelog; that the launchers ask for startup notification, their drawn
-# icons keep a margin of 8 px in 256, and the metainfo says the window is in Chinese; that the package depends on the Qt libraries and the fonts
-# and recommends Qt's Wayland plug-in, and that the launchers and metainfo validate; and
-# that a software centre's catalogue, as appstreamcli compose makes it, takes every
-# calculator without a complaint and with its 64 and 128 px icons; and that the manual pages
-# and the metainfo read as they should (docs_check.py).
+# copyright and changelog; that no program has a run path; that the launchers ask for
+# startup notification, their drawn icons keep a margin of 8 px in 256, and the metainfo
+# says the window is in Chinese; that the package depends on the Qt libraries and the fonts
+# and recommends Qt's Wayland plug-in, and that the launchers and metainfo validate; that a
+# software centre's catalogue, as appstreamcli compose makes it, takes every calculator
+# without a complaint and with its 64 and 128 px icons; and that the manual pages and the
+# metainfo read as they should (docs_check.py).
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -34,6 +35,14 @@ for file in "${expected[@]}"; do
   [ -f "$scratch/prefix/$file" ] || fail "cmake --install left out $file"
 done
 desktop-file-validate "$scratch"/prefix/share/applications/*.desktop
+# No run path, in the build tree or installed: the programs link only system libraries, and
+# a run path's empty entry is the current folder, which the loader would search first.
+while IFS=$'\t' read -r _ _ _ path; do
+  for program in "$build/$path" "$scratch/prefix/bin/$(basename "$path")"; do
+    paths=$(readelf --dynamic "$program" | grep -E '\((RPATH|RUNPATH)\)' || true)
+    [ -z "$paths" ] || fail "$program has a run path: $paths"
+  done
+done <"$build/calculators.tsv"
 # The manual pages as man renders them, and the metainfo's Chinese paragraphs, with no
 # warning and no stray blank.
 /usr/bin/python3 -B "$(dirname "$0")/docs_check.py" "$scratch/prefix"

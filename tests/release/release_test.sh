@@ -6,7 +6,9 @@
 #   tests/release/release_test.sh [RELEASE]             (trixie, Debian 13, by default)
 #   tests/release/release_test.sh --package DEB RELEASE
 # 1. Makes a fresh root of RELEASE with debootstrap (minbase and git: what a machine that
-#    has a clone of the project has) and runs the README's test command natively in it.
+#    has a clone of the project has) and runs the README's test command natively in it;
+#    then the README's run command, with no locale set, until its window shows: neither
+#    the build nor the program may warn of the locale.
 # 2. Installs the Debian package that run built (or DEB, with --package, which does only
 #    this) into a second fresh root, as a person would with apt, starts each program there
 #    at QT_SCALE_FACTOR 1, 1.5 and 2 on an X server outside that root, photographs it from
@@ -42,15 +44,6 @@ for tool in debootstrap chroot Xvfb xdotool import; do
   command -v "$tool" >/dev/null || fail "needs $tool (scripts/install-deps installs it)"
 done
 
-# The first archive (not the security one) of this machine's apt sources.
-archives() {
-  cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs: *//p' | tr ' ' '\n'
-  cat /etc/apt/sources.list 2>/dev/null | sed -n 's/^deb \(\[[^]]*\] \)\?\([^ ]*\) .*/\2/p'
-  true
-}
-mirror=$(archives | grep -v security | head -n 1 || true)
-[ -n "$mirror" ] || fail "no Debian mirror in this machine's apt sources"
-
 pids=()
 xvfb=
 kept=()
@@ -69,18 +62,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 
 base=$cache/$release-minbase
-if [ ! -x "$base/usr/bin/git" ]; then
-  stage_begin "$release: a bare root made with debootstrap"
-  mkdir -p "$cache"
-  fresh=$(mktemp -d "$cache/.$release-XXXXXX")
-  chmod 0755 "$fresh"
-  logged "$cache/$release-debootstrap.log" \
-    debootstrap --variant=minbase --include=git,ca-certificates "$release" "$fresh" "$mirror" || { rm -rf "$fresh"; exit 1; }
-  rm -rf "$base"
-  mv "$fresh" "$base"
-  stage_end
-fi
-chmod 0755 "$base" # as a root made before it was set so
+bare_root "$release" "$base"
 
 # A command in root $1, with an environment of its own.
 root_env=(/usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8
@@ -91,6 +73,52 @@ in_root() { chroot "$1" "${root_env[@]}" "${@:2}"; }
 as_person_background() {
   exec chroot --userspec=1000:1000 "$1" /usr/bin/env -i HOME=/home/person USER=person LOGNAME=person \
     PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR=/run/user/1000 "${@:2}"
+}
+
+# An X server outside the roots, whose socket each root that needs it is given.
+display=
+start_display() {
+  [ -z "$display" ] || return 0
+  local display_file=$work/display
+  rm -f "$display_file"
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+  [ -s "$display_file" ] || fail "Xvfb did not start"
+  display=:$(cat "$display_file")
+}
+give_display() {
+  mkdir -p "$1/tmp/.X11-unix"
+  root_mount "$1/tmp/.X11-unix" --bind /tmp/.X11-unix
+}
+# The caption of the program whose tests are in tests/$1.
+caption() {
+  /usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["title"])' "tests/$1/e2e.json"
+}
+
+# The README's run command in the root of stage 1, as root, with no locale at all, as a
+# fresh root has none: it builds and starts the first calculator, whose window shows, and
+# neither the build nor the program warns of the locale.
+run_in_root_without_locale() {
+  stage_begin "$release: scripts/run in that root, with no locale set"
+  local part log=$work/run.log window
+  part=$(head -n 1 "$tests/src/build/ci/calculators.tsv" | cut -f 3)
+  start_display
+  give_display "$tests"
+  chroot "$tests" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    TERM=dumb DISPLAY="$display" bash -c 'cd /src && exec scripts/run' >"$log" 2>&1 &
+  pids+=($!)
+  # It builds the release first: a generous deadline.
+  window=$(DISPLAY=$display timeout 1200 xdotool search --sync --onlyvisible --name "^$(caption "$part")\$" | head -n 1) \
+    || true
+  [ -n "$window" ] || { cat "$log" >&2; fail "scripts/run showed no window; its output is above and in $log"; }
+  kill "${pids[-1]}" 2>/dev/null || true
+  wait "${pids[-1]}" 2>/dev/null || true
+  if grep -q 'Detected locale' "$log"; then
+    cat "$log" >&2
+    fail "scripts/run warned of the locale; its output is above and in $log"
+  fi
+  stage_end
 }
 
 # 1. The README's test command in a fresh root.
@@ -104,6 +132,7 @@ if [ -z "$deb" ]; then
   stage_begin "$release: scripts/test --native in a fresh root"
   in_root "$tests" bash -c 'cd /src && scripts/test --native' 2>&1 | tee "$work/tests.log" | sed -u "s/^/[$release] /"
   stage_end
+  run_in_root_without_locale
   # What the next stage needs, and the logs, out of the root; then the root goes.
   rm -rf "$work/package" "$work/logs"
   mkdir -p "$work/package"
@@ -132,15 +161,8 @@ install -d -m 0700 -o 1000 -g 1000 "$user/run/user/1000"
 stage_end
 
 stage_begin "$release: each program photographed at scales 1, 1.5 and 2, run by that person"
-display_file=$work/display
-rm -f "$display_file"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-[ -s "$display_file" ] || fail "Xvfb did not start"
-display=:$(cat "$display_file")
-mkdir -p "$user/tmp/.X11-unix"
-root_mount "$user/tmp/.X11-unix" --bind /tmp/.X11-unix
+start_display
+give_display "$user"
 
 # The picture box's area in a photograph at Qt scale $2, from the program's e2e.json ($1).
 picture_area() {
@@ -155,7 +177,7 @@ photographs=$work/photographs.log
 while IFS=$'\t' read -r program _ part path; do
 for scale in 1 1.5 2; do
   checks=tests/$part/e2e.json
-  title=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["title"])' "$checks")
+  title=$(caption "$part")
   as_person_background "$user" DISPLAY="$display" QT_SCALE_FACTOR=$scale "/usr/bin/$(basename "$path")" \
     >"$work/$program-$scale.log" 2>&1 &
   pids+=($!)
@@ -182,8 +204,5 @@ for scale in 1 1.5 2; do
   done
 done
 done <"$calculators"
-kill "$xvfb" 2>/dev/null || true
-wait "$xvfb" 2>/dev/null || true
-xvfb=
 remove_root "$user"
 stage_end

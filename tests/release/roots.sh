@@ -1,11 +1,42 @@
 # SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Working roots for the release test, sourced by it: each a copy of a bare root, with what a
-# booted system gives a program mounted in it, and removed only once nothing is mounted
-# anywhere below it, so that a removal can never reach the host's /dev, /proc or /sys.
+# Working roots for the release test, sourced by it after scripts/stages.sh: each a copy of a
+# bare root, with what a booted system gives a program mounted in it, and removed only once
+# nothing is mounted anywhere below it, so that a removal can never reach the host's /dev,
+# /proc or /sys.
 
 root_mounts=() # what was mounted in the roots, in order
+
+# The first archive (not the security one) of this machine's apt sources.
+root_mirror() {
+  {
+    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed -n 's/^URIs: *//p' | tr ' ' '\n'
+    cat /etc/apt/sources.list 2>/dev/null | sed -n 's/^deb \(\[[^]]*\] \)\?\([^ ]*\) .*/\2/p'
+  } | grep -v security | head -n 1 || true
+}
+
+# bare_root RELEASE BASE: makes BASE, a bare root of RELEASE, with debootstrap from this
+# machine's mirror, unless it is there: minbase and git, what a machine that has a clone of
+# the project has. Kept between runs and never changed by one; its / is 0755.
+bare_root() {
+  local release=$1 base=$2 mirror fresh
+  if [ ! -x "$base/usr/bin/git" ]; then
+    mirror=$(root_mirror)
+    [ -n "$mirror" ] || { echo "FAIL no Debian mirror in this machine's apt sources" >&2; return 1; }
+    stage_begin "$release: a bare root made with debootstrap"
+    mkdir -p "$(dirname "$base")"
+    fresh=$(mktemp -d "$(dirname "$base")/.$release-XXXXXX")
+    chmod 0755 "$fresh"
+    logged "$base-debootstrap.log" \
+      debootstrap --variant=minbase --include=git,ca-certificates "$release" "$fresh" "$mirror" \
+      || { rm -rf "$fresh"; return 1; }
+    rm -rf "$base"
+    mv "$fresh" "$base"
+    stage_end
+  fi
+  chmod 0755 "$base" # as a root made before it was set so
+}
 
 # root_mount ROOT_PATH MOUNT_ARGUMENTS...: mounts at ROOT_PATH and keeps it to undo.
 root_mount() {
