@@ -240,7 +240,7 @@ void QuantityBox::changed(const QString& text)
 
 void QuantityBox::step(std::deque<QString>& from, std::deque<QString>& to)
 {
-    if (from.empty())
+    if (from.empty() || m_composing)
         return;
     // Taken before the text it replaces is pushed, so that a full history keeps its steps.
     QString replaced = std::exchange(m_current, std::move(from.back()));
@@ -341,6 +341,11 @@ void QuantityBox::keyPressEvent(QKeyEvent* event)
 void QuantityBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    const std::optional<Place> place = std::exchange(m_placeWhileInactive, std::nullopt);
+    if (event->reason() == Qt::ActiveWindowFocusReason && place && place->text == text()) {
+        setSelection(place->anchor, place->cursor - place->anchor);
+        return;
+    }
     // Qt selects the whole text when the focus comes by Tab or a shortcut, with the cursor
     // at its end, and so scrolls the end into view: the same selection taken from the end
     // keeps the start in view.
@@ -352,13 +357,29 @@ void QuantityBox::focusInEvent(QFocusEvent* event)
 
 void QuantityBox::focusOutEvent(QFocusEvent* event)
 {
-    QLineEdit::focusOutEvent(event);
-    // Left for another control, the box is not being edited any more. A window that is
-    // deactivated, or a popup such as the context menu, keeps the cursor and the view as
-    // they were.
     const auto reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !fitsTheBox())
-        showFromTheStart(false);
+    // The window is inactive, and the person reads the box from elsewhere: its start in
+    // view, a selection kept but anchored so that the cursor, and so the view, is at its
+    // start (a selected whole number, or the whole text, from the text's first character).
+    // Moved before Qt's own handling, which hides the cursor: a move after it would draw
+    // the cursor again in the inactive window. An open composition stays as it is, as a
+    // move of the cursor would commit it.
+    if (reason == Qt::ActiveWindowFocusReason && !m_composing && !fitsTheBox()) {
+        const int cursor = cursorPosition();
+        const int start = hasSelectedText() ? selectionStart() : cursor;
+        const int end = start + static_cast<int>(selectedText().size());
+        m_placeWhileInactive = Place{text(), cursor, cursor == start ? end : start};
+        if (start == end)
+            setCursorPosition(0);
+        else
+            setSelection(end, start - end);
+    }
+    QLineEdit::focusOutEvent(event);
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return; // a popup such as the context menu keeps the cursor and the view as they were
+    m_composing = false; // the input method commits or drops it as the focus goes
+    if (!fitsTheBox())
+        showFromTheStart(false); // left for another control: not being edited any more
 }
 
 void QuantityBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -408,11 +429,17 @@ void QuantityBox::dropEvent(QDropEvent* event)
 
 void QuantityBox::inputMethodEvent(QInputMethodEvent* event)
 {
+    const bool composed = std::exchange(m_composing, !event->preeditString().isEmpty());
     if (!event->commitString().isEmpty() && !takes(event->commitString())) {
         QInputMethodEvent cleared; // the composition ends, and nothing is committed
         QLineEdit::inputMethodEvent(&cleared);
         return;
     }
+    // What a composition commits is a step of its own, as a paste is; a character that an
+    // input method commits at once, such as a full-width digit, is typed as a key types it.
+    std::optional<WholeSteps> whole;
+    if (composed)
+        whole.emplace(*this);
     QLineEdit::inputMethodEvent(event);
 }
 
@@ -432,8 +459,8 @@ void QuantityBox::contextMenuEvent(QContextMenuEvent* event)
     };
     const bool editable = !isReadOnly();
     const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
-    add("&Undo", "edit-undo", QKeySequence::Undo, editable && canUndo(), &QuantityBox::undoStep);
-    add("&Redo", "edit-redo", QKeySequence::Redo, editable && canRedo(), &QuantityBox::redoStep);
+    add("&Undo", "edit-undo", QKeySequence::Undo, editable && canUndo() && !m_composing, &QuantityBox::undoStep);
+    add("&Redo", "edit-redo", QKeySequence::Redo, editable && canRedo() && !m_composing, &QuantityBox::redoStep);
     menu.addSeparator();
     add("Cu&t", "edit-cut", QKeySequence::Cut, editable && selected, &QLineEdit::cut);
     add("&Copy", "edit-copy", QKeySequence::Copy, selected, &QLineEdit::copy);

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string_view>
 
 namespace runtime {
@@ -28,7 +29,14 @@ namespace runtime {
 //
 // A number is read from its first character: whenever the box is not being edited, its
 // start is in view, the sign included, so that a long result is not read from its end nor
-// -1666.666667 as 1666.666667. A double click takes the whole number under the pointer.
+// -1666.666667 as 1666.666667. That holds while the window is inactive too, the moment a
+// person reads a copied result from another window; once the window is active again, the
+// person's cursor and selection come back as they were. A double click takes the whole
+// number under the pointer.
+//
+// While an input method's composition is open, undo and redo leave the box alone: to
+// change the text they would have to reset the input method, which may commit the
+// composition's raw letters. The person ends the composition, then undoes.
 //
 // A box holds at most kMaxLength characters, and never a part of a text: an insert that
 // would pass the bound, by any route, is refused whole with the platform's beep, as a cut
@@ -130,6 +138,16 @@ private:
     bool m_wholeSteps = false;
     bool m_showing = false;
     std::size_t m_sinceQtCleared = 0; // characters Qt's own history may hold
+    bool m_composing = false;         // an input method's preedit is open
+
+    // The person's cursor and selection as the window went inactive, and the text they
+    // were in.
+    struct Place {
+        QString text;
+        int cursor = 0;
+        int anchor = 0;
+    };
+    std::optional<Place> m_placeWhileInactive;
 };
 
 } // namespace runtime

@@ -41,7 +41,7 @@ import time
 from dataclasses import dataclass
 
 import Xlib.error
-from Xlib import X, display as xdisplay, protocol
+from Xlib import X, Xutil, display as xdisplay, protocol
 
 TIMEOUT = 10  # seconds; generous, only to catch a hang
 BOUND = 1 << 18  # the characters a box holds at most (QuantityBox::kMaxLength)
@@ -323,6 +323,21 @@ class Session(Processes):
                 return self.x.create_resource_object("window", found[-1])
             time.sleep(0.05)
         raise Failure(f"no window titled {title!r} shown within {TIMEOUT} s")
+
+    def another_window(self):
+        """A plain window of another program's, shown and managed, to turn to."""
+        screen = self.x.screen()
+        window = self.root.create_window(0, 0, 200, 100, 0, screen.root_depth, X.InputOutput, X.CopyFromParent,
+                                         background_pixel=screen.white_pixel)
+        window.set_wm_name("another window")
+        window.set_wm_hints(flags=Xutil.InputHint, input=1)
+        window.map()
+        self.x.flush()
+        return self.managed_window("another window")
+
+    def activate(self, window):
+        """Makes `window` the active one, as a click on its title bar does."""
+        self.run("xdotool", "windowactivate", "--sync", str(window.id))
 
     def wait_for_unmap(self, window):
         """Waits until `window` is no longer shown: unmapped, or destroyed."""

@@ -18,8 +18,9 @@ and its _NET_WM_ICON holds the icon at 32 and at 64 pixels. A window destroyed b
 client (xdotool windowclose), also while a message box is open, ends the program with
 status 0 and no X error; a message box destroyed so counts as dismissed. Under a window
 manager, a message box opens at the same place each time it is shown, and a long result
-keeps its start in view through Tab, comes back by Ctrl+Y and is copied whole after a double
-click. A box filled to its bound by a paste refuses one more character, and its window
+keeps its start in view through Tab, comes back by Ctrl+Y, is copied whole after a double
+click, and shows its start while another window is active, its selection coming back with the
+window. A box filled to its bound by a paste refuses one more character, and its window
 still answers a ping. Started with a launcher's startup notification, it ends the busy pointer as its window maps. With no
 display, one that is not there, or one that refuses the connection, each program says which
 in one line and ends with status 1, and so it does on an 8-bit screen; with stderr a pipe
@@ -241,24 +242,32 @@ def check_box_placement(calculator):
         print(f"PASS {title}: under openbox the box {failing['box_title']!r} opened at {first} on each of three showings")
 
 
-def settled_pixels(session, window, box_area, unlike=None):
-    """The box's pixels once they stop changing (and differ from `unlike`)."""
+def settled_pixels(session, window, box_area, unlike=None, steady=0.05):
+    """The box's pixels once they stop changing for `steady` seconds (and differ from
+    `unlike`). A box whose cursor no longer blinks, as in an inactive window, is steady for
+    longer than a blink."""
     deadline = time.monotonic() + TIMEOUT
-    last = None
+    last, since = None, time.monotonic()
     while time.monotonic() < deadline:
         now = session.pixels(window, *box_area)
-        if now == last and now != unlike:
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= steady and now != unlike:
             return now
-        last = now
         time.sleep(0.05)
     raise Failure(f"the box at {box_area} did not settle in {TIMEOUT} s")
+
+
+# Longer than a blink of the cursor (Qt's default flash time is a second, half of it shown).
+NO_BLINK = 1.2
 
 
 def check_long_result(calculator):
     """Under openbox, a result longer than its box, or negative, is read from its first
     character: its box looks the same after a Tab into it and out of it as right after the
-    press; Ctrl+Z gives back what was typed there and Ctrl+Y the result; and a double click,
-    then Ctrl+C, copies the whole result."""
+    press; Ctrl+Z gives back what was typed there and Ctrl+Y the result; a double click,
+    then Ctrl+C, copies the whole result; and with another window active, the result shows
+    its start, and its selection comes back when its window is active again."""
     title, view = calculator.checks["title"], calculator.checks["long_result"]
     box_area, box = area(calculator, view["box"]), calculator.centre(view["box"])
     with Session() as session:
@@ -304,6 +313,15 @@ def check_long_result(calculator):
         if (undone, redone) != ("", view["reads"]):
             raise Failure(f"{title}: Ctrl+Z gave {undone!r} and Ctrl+Y {redone!r}, not '' and {view['reads']!r}")
 
+        # What the result looks like from another window when it is selected whole from
+        # its end (End, then Shift+Home), its start in view.
+        another = session.another_window()  # which openbox makes active as it maps
+        session.activate(window)
+        session.run("xdotool", "key", "--clearmodifiers", "End", "shift+Home")
+        session.activate(another)
+        from_the_start = settled_pixels(session, window, box_area, steady=NO_BLINK)
+        session.activate(window)
+
         subprocess.run(["xclip", "-selection", "clipboard"], input=session.CLIPBOARD_MARK, text=True,
                        env=session.env, check=True, timeout=TIMEOUT)
         # Away from where the box was last clicked, so that this is a double click of its
@@ -320,8 +338,27 @@ def check_long_result(calculator):
             time.sleep(0.05)
         if copied != view["reads"]:
             raise Failure(f"{title}: a double click on {view['reads']!r} and Ctrl+C copied {copied!r}")
-        print(f"PASS {title}: {view['reads']!r} kept its start in view through Tab, came back by Ctrl+Y and "
-              "was copied whole after a double click")
+
+        # The person turns to another window, to paste what they copied: the result, read
+        # from there, shows its start; turned back to, the selection is as the double click
+        # made it, its cursor at the end, so that Shift+Left leaves out the last character.
+        session.activate(another)
+        read_from_elsewhere = settled_pixels(session, window, box_area, steady=NO_BLINK)
+        session.activate(window)
+        session.run("xdotool", "key", "--clearmodifiers", "shift+Left", "ctrl+c")
+        deadline = time.monotonic() + TIMEOUT
+        while copied == view["reads"] and time.monotonic() < deadline:
+            copied = session.run("xclip", "-o", "-selection", "clipboard")
+            time.sleep(0.05)
+        if copied != view["reads"][:-1]:
+            raise Failure(f"{title}: back in the window, Shift+Left and Ctrl+C copied {copied!r}, not "
+                          f"{view['reads'][:-1]!r}: the double click's selection did not come back")
+        if read_from_elsewhere != from_the_start:
+            changed = sum(1 for a, b in zip(read_from_elsewhere, from_the_start) if a != b)
+            raise Failure(f"{title}: read from another window after a double click and Ctrl+C, {view['box']} "
+                          f"differs from its start in {changed} pixels: its start is out of view")
+        print(f"PASS {title}: {view['reads']!r} kept its start in view through Tab, came back by Ctrl+Y, "
+              "was copied whole after a double click, and showed its start while another window was active")
 
 
 def check_paste_past_the_bound(calculator):

@@ -175,11 +175,11 @@ private:
         return m_box->grab().toImage();
     }
 
-    // Whether the box, as last drawn, shows its first character.
-    bool startIsInView()
+    // Whether the box, as last drawn, shows its first character, or the one at `offset`.
+    bool startIsInView(int offset = 0)
     {
         m_box->repaint(); // QLineEdit scrolls as it paints
-        return m_box->characterRect(0).left() >= m_box->contentsRect().left();
+        return m_box->characterRect(offset).left() >= m_box->contentsRect().left();
     }
 
     QImage pictureFromTheStart()
@@ -318,6 +318,70 @@ private slots:
         QTest::keyClick(m_box, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), m_other);
         QCOMPARE(m_box->cursorPosition(), 3);
+    }
+
+    // Undo and redo, by key or by the menu, leave an open composition alone: resetting
+    // the input method to change the text would commit its raw letters. What the
+    // composition commits is then a step of its own.
+    void undoLeavesAnOpenCompositionAlone()
+    {
+        paste(*m_box, QStringLiteral("7"));
+        QTest::keyClicks(m_box, QStringLiteral("100"));
+        QInputMethodEvent composing(QStringLiteral("shi"), {});
+        QApplication::sendEvent(m_box, &composing);
+        key(*m_box, Qt::Key_Z);
+        key(*m_box, Qt::Key_Y);
+        QCOMPARE(m_box->text(), QStringLiteral("7100"));
+        QVERIFY2(!fromTheMenu(0), "the menu's undo is enabled while a composition is open");
+        QInputMethodEvent committed;
+        committed.setCommitString(QStringLiteral("是"));
+        QApplication::sendEvent(m_box, &committed);
+        QCOMPARE(m_box->text(), QStringLiteral("7100是"));
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QStringLiteral("7100"));
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QStringLiteral("7"));
+    }
+
+    // While the person looks at another window, a long text shows from its start: the
+    // moment they read, or paste, a result they copied. Back in the window, the cursor
+    // and the selection are as they were. A text that fits is not moved.
+    void anInactiveWindowShowsTheStart_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<bool>("startInView");
+        const QString result = QStringLiteral("-16666666666666666666.6666667");
+        QTest::newRow("all of it selected from the start") << result << 0 << 29 << true;
+        QTest::newRow("the cursor at the end") << result << 29 << 29 << true;
+        QTest::newRow("a selection from its middle to the end") << result << 12 << 29 << false;
+        QTest::newRow("a text that fits") << QStringLiteral("-4.5") << 4 << 4 << true;
+    }
+
+    void anInactiveWindowShowsTheStart()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, anchor);
+        QFETCH(int, cursor);
+        QFETCH(bool, startInView);
+        m_box->writeResult(content);
+        m_box->setSelection(anchor, cursor - anchor);
+        const QString selected = m_box->selectedText();
+        QWidget another;
+        another.show();
+        another.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&another));
+        QCOMPARE(m_box->selectedText(), selected);
+        QVERIFY2(startIsInView(startInView ? 0 : anchor), "the window is inactive and the start is out of view");
+        if (content.size() < 5)
+            QCOMPARE(m_box->cursorPosition(), cursor);
+
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QCOMPARE(QApplication::focusWidget(), m_box);
+        QCOMPARE(m_box->cursorPosition(), cursor);
+        QCOMPARE(m_box->selectedText(), selected);
     }
 
     // Short steps are bounded by their number: a day of presses would otherwise keep
