@@ -9,7 +9,8 @@
 //   QT_QPA_PLATFORM=offscreen paste_memory [pastes]     (default 10)
 #include "divider/dravik.h"
 
-#include "runtime/window/formbuilder.h"
+#include "bench/controls.h"
+#include "runtime/window/calculatorwindow.h"
 #include "runtime/window/quantitybox.h"
 
 #include "bench/procmemory.h"
@@ -40,11 +41,11 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication application(argc, argv);
-    dravik::Dravik window([](QWidget*, const runtime::Message&) {});
+    runtime::CalculatorWindow window(dravik::Dravik, [](QWidget*, const runtime::Message&) {});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    auto& vin = runtime::formControl<QLineEdit>(window, "vin");
+    auto& vin = control<QLineEdit>(window, "vin");
     vin.setFocus();
     long afterFirst = 0;
     for (int i = 0; i < pastes; ++i) {
@@ -57,13 +58,13 @@ int main(int argc, char** argv)
             afterFirst = residentKiB();
     }
     QGuiApplication::clipboard()->clear();
-    auto& r1 = runtime::formControl<QLineEdit>(window, "r1");
-    auto& r2 = runtime::formControl<QLineEdit>(window, "r2");
-    auto& vout = runtime::formControl<QLineEdit>(window, "vout");
+    auto& r1 = control<QLineEdit>(window, "r1");
+    auto& r2 = control<QLineEdit>(window, "r2");
+    auto& vout = control<QLineEdit>(window, "vout");
     r1.setText(QStringLiteral("20"));
     r2.setText(QStringLiteral("10"));
     vout.setText(QStringLiteral("4"));
-    runtime::formControl<QPushButton>(window, "key1").click(); // a result over the megabyte
+    control<QPushButton>(window, "key1").click(); // a result over the megabyte
     QApplication::processEvents();
     const long afterAll = residentKiB();
     const auto mib = [](long kib) { return static_cast<double>(kib) / 1024.0; };

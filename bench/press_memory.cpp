@@ -12,7 +12,8 @@
 //   QT_QPA_PLATFORM=xcb press_memory 15000 1500 --real-boxes     (under Xvfb)
 #include "divider/dravik.h"
 
-#include "runtime/window/formbuilder.h"
+#include "bench/controls.h"
+#include "runtime/window/calculatorwindow.h"
 
 #include "bench/procmemory.h"
 
@@ -66,12 +67,12 @@ int main(int argc, char** argv)
     application.installEventFilter(&closer);
     long recorded = 0;
     const runtime::ShowMessage record = [&](QWidget*, const runtime::Message&) { ++recorded; };
-    dravik::Dravik window(realBoxes ? runtime::messageBoxes() : record);
+    runtime::CalculatorWindow window(dravik::Dravik, realBoxes ? runtime::messageBoxes() : record);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    const auto box = [&](const char* name) -> QLineEdit& { return runtime::formControl<QLineEdit>(window, name); };
-    const auto button = [&](const char* name) -> QPushButton& { return runtime::formControl<QPushButton>(window, name); };
+    const auto box = [&](const char* name) -> QLineEdit& { return control<QLineEdit>(window, name); };
+    const auto button = [&](const char* name) -> QPushButton& { return control<QPushButton>(window, name); };
 
     struct Case {
         const char* vin;

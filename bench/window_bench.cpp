@@ -8,7 +8,8 @@
 //   QT_QPA_PLATFORM=offscreen window_bench [rounds]     (default 15; the median is shown)
 #include "divider/dravik.h"
 
-#include "runtime/window/formbuilder.h"
+#include "bench/controls.h"
+#include "runtime/window/calculatorwindow.h"
 #include "runtime/window/quantitybox.h"
 
 #include <QApplication>
@@ -56,14 +57,14 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication application(argc, argv);
-    dravik::Dravik window;
+    runtime::CalculatorWindow window(dravik::Dravik);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    auto& vin = runtime::formControl<QLineEdit>(window, "vin");
-    auto& r1 = runtime::formControl<QLineEdit>(window, "r1");
-    auto& r2 = runtime::formControl<QLineEdit>(window, "r2");
-    auto& key2 = runtime::formControl<QPushButton>(window, "key2");
+    auto& vin = control<QLineEdit>(window, "vin");
+    auto& r1 = control<QLineEdit>(window, "r1");
+    auto& r2 = control<QLineEdit>(window, "r2");
+    auto& key2 = control<QPushButton>(window, "key2");
     r1.setText(QStringLiteral("20"));
     r2.setText(QStringLiteral("10"));
 
@@ -96,8 +97,8 @@ int main(int argc, char** argv)
         std::printf(" %.2f |", medianMs(rounds, [] {}, [&] { QTest::mouseClick(&key2, Qt::LeftButton); }));
     }
     // The result replaces the long text as one edit that Ctrl+Z takes back.
-    auto& vout = runtime::formControl<QLineEdit>(window, "vout");
-    auto& key1 = runtime::formControl<QPushButton>(window, "key1");
+    auto& vout = control<QLineEdit>(window, "vout");
+    auto& key1 = control<QPushButton>(window, "key1");
     vout.setText(QStringLiteral("4"));
     std::printf("\n| press Vin, replacing Vin |");
     for (const qsizetype size : sizes) {

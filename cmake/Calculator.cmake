@@ -88,21 +88,22 @@ function(embed_icons target program)
 endfunction()
 
 # One calculator, declared once in the folder <part> that holds its sources and main.cpp:
-#   add_calculator(<Program> ID <application id> SOLVER <source> WINDOW <source>)
+#   add_calculator(<Program> ID <application id> SOLVER <source> DESCRIPTION <source>)
 # Its other files follow from its name in lower case, <program>, and from its id:
 #   assets/<program>-circuit.svg, <program>-icon.xpm and <program>-launcher.svg, its artwork;
 #   packaging/<id>.desktop and <id>.metainfo.xml.in, its launcher and metainfo;
 #   packaging/<program>.1, its manual page, and packaging/<language>/<program>.1, the
 #   page in other languages; and tests/<part>/, its tests.
-# Makes <part>_solver, its calculations (plain C++, no Qt); <part>_window, its window with
-# its artwork embedded; and the program <Program>, built and installed as <program> with
+# Makes <part>_solver, its calculations (plain C++, no Qt); <part>_description, its form,
+# messages and operations (from which the runtime builds its one window), with its artwork
+# embedded; and the program <Program>, built and installed as <program> with
 # the id as APPLICATION_ID. Installs the program, its launcher, its metainfo (with
 # screenshots under SCREENSHOT_BASE_URL when that is set), its hicolor icons, all named by
 # the id, and its manual pages. Appends <part> to the global property CALCULATOR_PARTS and
 # the program to the list write_calculator_list writes.
 function(add_calculator program)
-  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ID;SOLVER;WINDOW" "")
-  foreach(required IN ITEMS ID SOLVER WINDOW)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "ID;SOLVER;DESCRIPTION" "")
+  foreach(required IN ITEMS ID SOLVER DESCRIPTION)
     if(NOT ARG_${required})
       message(FATAL_ERROR "add_calculator(${program}) needs ${required}")
     endif()
@@ -121,16 +122,15 @@ function(add_calculator program)
     return()
   endif()
 
-  add_library(${part}_window STATIC ${ARG_WINDOW})
-  target_link_libraries(${part}_window PUBLIC ${part}_solver runtime_window PRIVATE project_warnings)
-  set_target_properties(${part}_window PROPERTIES AUTOMOC ON)
-  string(REPLACE ".cpp" ".h" window_header ${ARG_WINDOW})
-  expose_headers(${part}_window ${window_header})
-  embed_picture(${part}_window ${PROJECT_SOURCE_DIR}/assets/${lower}-circuit.svg)
-  embed_icons(${part}_window ${lower})
+  add_library(${part}_description STATIC ${ARG_DESCRIPTION})
+  target_link_libraries(${part}_description PUBLIC ${part}_solver runtime_window PRIVATE project_warnings)
+  string(REPLACE ".cpp" ".h" description_header ${ARG_DESCRIPTION})
+  expose_headers(${part}_description ${description_header})
+  embed_picture(${part}_description ${PROJECT_SOURCE_DIR}/assets/${lower}-circuit.svg)
+  embed_icons(${part}_description ${lower})
 
   qt_add_executable(${program} main.cpp)
-  target_link_libraries(${program} PRIVATE ${part}_window project_warnings)
+  target_link_libraries(${program} PRIVATE ${part}_description project_warnings)
   target_compile_definitions(${program} PRIVATE APPLICATION_ID="${ARG_ID}")
   set_target_properties(${program} PROPERTIES OUTPUT_NAME ${lower} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 

@@ -4,10 +4,6 @@
 #include "divider/dravik.h"
 
 #include "divider/dividersolver.h"
-#include "runtime/window/formbuilder.h"
-#include "runtime/window/quantitybox.h"
-
-#include <QPushButton>
 
 #include <array>
 
@@ -52,66 +48,45 @@ constexpr std::array kControls{
 };
 // clang-format on
 
-const runtime::Message kError{QStringLiteral("输入不正确！"), runtime::MessageStyle::Stop, QStringLiteral("错误")};
-const runtime::Message kWarning{QStringLiteral("输出电压不能超过输入电压！"), runtime::MessageStyle::Stop, QStringLiteral("错误")};
+constexpr runtime::Box vin = runtime::box(kControls, "vin");
+constexpr runtime::Box vout = runtime::box(kControls, "vout");
+constexpr runtime::Box r1 = runtime::box(kControls, "r1");
+constexpr runtime::Box r2 = runtime::box(kControls, "r2");
+constexpr runtime::Button key1 = runtime::button(kControls, "key1");
+constexpr runtime::Button key2 = runtime::button(kControls, "key2");
+constexpr runtime::Button key3 = runtime::button(kControls, "key3");
+constexpr runtime::Button key4 = runtime::button(kControls, "key4");
+
+// The warning test of R1 and R2 is part of their calculations' outcome.
+constexpr std::array kOperations{
+    runtime::operation<DividerSolver::solveVin>(key1, {vout, r2, r1}, vin),
+    runtime::operation<DividerSolver::solveVout>(key2, {vin, r1, r2}, vout),
+    runtime::operation<DividerSolver::solveR1>(key3, {vin, vout, r2}, r1),
+    runtime::operation<DividerSolver::solveR2>(key4, {vin, vout, r1}, r2),
+};
 
 } // namespace
 
-const runtime::FormDescription kDravikForm{
-    .name = "Dravik",
-    .caption = "Dravik计算程序",
-    .background = {255, 192, 255},
-    .clientWidth = 9090,
-    .clientHeight = 5865,
-    .icon = ":/assets/dravik-icon",
-    .iconPointer = true,
-    .controls = kControls,
+const runtime::CalculatorDescription Dravik{
+    .title = "Dravik",
+    .form =
+        {
+            .name = "Dravik",
+            .caption = "Dravik计算程序",
+            .background = {255, 192, 255},
+            .clientWidth = 9090,
+            .clientHeight = 5865,
+            .icon = ":/assets/dravik-icon",
+            .iconPointer = true,
+            .controls = kControls,
+        },
+    .messages =
+        {
+            .error = {QStringLiteral("输入不正确！"), runtime::MessageStyle::Stop, QStringLiteral("错误")},
+            .warning = runtime::Message{QStringLiteral("输出电压不能超过输入电压！"), runtime::MessageStyle::Stop,
+                QStringLiteral("错误")},
+        },
+    .operations = kOperations,
 };
-
-Dravik::Dravik(runtime::ShowMessage showMessage)
-    : m_widgets{[this]() -> Widgets {
-          runtime::buildForm(*this, kDravikForm);
-          return {
-              runtime::formControl<runtime::QuantityBox>(*this, "vin"),
-              runtime::formControl<runtime::QuantityBox>(*this, "vout"),
-              runtime::formControl<runtime::QuantityBox>(*this, "r1"),
-              runtime::formControl<runtime::QuantityBox>(*this, "r2"),
-              runtime::formControl<QPushButton>(*this, "key1"),
-              runtime::formControl<QPushButton>(*this, "key2"),
-              runtime::formControl<QPushButton>(*this, "key3"),
-              runtime::formControl<QPushButton>(*this, "key4"),
-          };
-      }()},
-      m_outcomes(*this, {.error = kError, .warning = kWarning}, std::move(showMessage))
-{
-    connect(&m_widgets.key1, &QPushButton::clicked, this, &Dravik::key1Clicked);
-    connect(&m_widgets.key2, &QPushButton::clicked, this, &Dravik::key2Clicked);
-    connect(&m_widgets.key3, &QPushButton::clicked, this, &Dravik::key3Clicked);
-    connect(&m_widgets.key4, &QPushButton::clicked, this, &Dravik::key4Clicked);
-}
-
-void Dravik::key1Clicked()
-{
-    m_outcomes.present(
-        DividerSolver::solveVin(m_widgets.vout.utf8(), m_widgets.r2.utf8(), m_widgets.r1.utf8()), m_widgets.vin);
-}
-
-void Dravik::key2Clicked()
-{
-    m_outcomes.present(
-        DividerSolver::solveVout(m_widgets.vin.utf8(), m_widgets.r1.utf8(), m_widgets.r2.utf8()), m_widgets.vout);
-}
-
-void Dravik::key3Clicked()
-{
-    m_outcomes.present(
-        DividerSolver::solveR1(m_widgets.vin.utf8(), m_widgets.vout.utf8(), m_widgets.r2.utf8()), m_widgets.r1);
-}
-
-void Dravik::key4Clicked()
-{
-    m_outcomes.present(
-        DividerSolver::solveR2(m_widgets.vin.utf8(), m_widgets.vout.utf8(), m_widgets.r1.utf8()), m_widgets.r2);
-}
 
 } // namespace dravik

@@ -7,5 +7,5 @@
 
 int main(int, char** argv)
 {
-    return runtime::startUp(argv[0], {dravik::kProgramTitle, APPLICATION_ID}, [] { return std::make_unique<dravik::Dravik>(); });
+    return runtime::startUp(argv[0], dravik::Dravik, APPLICATION_ID);
 }

@@ -4,10 +4,6 @@
 #include "parallel/calvorn.h"
 
 #include "parallel/parallelsolver.h"
-#include "runtime/window/formbuilder.h"
-#include "runtime/window/quantitybox.h"
-
-#include <QPushButton>
 
 #include <array>
 
@@ -51,55 +47,39 @@ constexpr std::array kControls{
 };
 // clang-format on
 
-const runtime::OutcomeMessages kMessages{
-    .error = {.prompt = QStringLiteral("输入错误!请重新输入"), .style = runtime::MessageStyle::Plain, .title = {}},
-    .warning = std::nullopt,
+constexpr runtime::Box r1 = runtime::box(kControls, "r1");
+constexpr runtime::Box r2 = runtime::box(kControls, "r2");
+constexpr runtime::Box rx = runtime::box(kControls, "rx");
+constexpr runtime::Button Command1 = runtime::button(kControls, "Command1");
+constexpr runtime::Button Command2 = runtime::button(kControls, "Command2");
+constexpr runtime::Button Command3 = runtime::button(kControls, "Command3");
+
+constexpr std::array kOperations{
+    runtime::operation<ParallelSolver::solveR1>(Command1, {rx, r2}, r1),
+    runtime::operation<ParallelSolver::solveR2>(Command2, {rx, r1}, r2),
+    runtime::operation<ParallelSolver::solveRX>(Command3, {r1, r2}, rx),
 };
 
 } // namespace
 
-const runtime::FormDescription kCalvornForm{
-    .name = "Calvorn",
-    .caption = "Calvorn",
-    .background = {192, 255, 192},
-    .clientWidth = 10590,
-    .clientHeight = 5190,
-    .icon = ":/assets/tessel-icon",
-    .controls = kControls,
+const runtime::CalculatorDescription Calvorn{
+    .title = "Tessel",
+    .form =
+        {
+            .name = "Calvorn",
+            .caption = "Calvorn",
+            .background = {192, 255, 192},
+            .clientWidth = 10590,
+            .clientHeight = 5190,
+            .icon = ":/assets/tessel-icon",
+            .controls = kControls,
+        },
+    .messages =
+        {
+            .error = {.prompt = QStringLiteral("输入错误!请重新输入"), .style = runtime::MessageStyle::Plain, .title = {}},
+            .warning = std::nullopt,
+        },
+    .operations = kOperations,
 };
-
-Calvorn::Calvorn(runtime::ShowMessage showMessage)
-    : m_widgets{[this]() -> Widgets {
-          runtime::buildForm(*this, kCalvornForm);
-          return {
-              runtime::formControl<runtime::QuantityBox>(*this, "r1"),
-              runtime::formControl<runtime::QuantityBox>(*this, "r2"),
-              runtime::formControl<runtime::QuantityBox>(*this, "rx"),
-              runtime::formControl<QPushButton>(*this, "Command1"),
-              runtime::formControl<QPushButton>(*this, "Command2"),
-              runtime::formControl<QPushButton>(*this, "Command3"),
-          };
-      }()},
-      m_outcomes(*this, kMessages, std::move(showMessage))
-{
-    connect(&m_widgets.Command1, &QPushButton::clicked, this, &Calvorn::command1Clicked);
-    connect(&m_widgets.Command2, &QPushButton::clicked, this, &Calvorn::command2Clicked);
-    connect(&m_widgets.Command3, &QPushButton::clicked, this, &Calvorn::command3Clicked);
-}
-
-void Calvorn::command1Clicked()
-{
-    m_outcomes.present(ParallelSolver::solveR1(m_widgets.rx.utf8(), m_widgets.r2.utf8()), m_widgets.r1);
-}
-
-void Calvorn::command2Clicked()
-{
-    m_outcomes.present(ParallelSolver::solveR2(m_widgets.rx.utf8(), m_widgets.r1.utf8()), m_widgets.r2);
-}
-
-void Calvorn::command3Clicked()
-{
-    m_outcomes.present(ParallelSolver::solveRX(m_widgets.r1.utf8(), m_widgets.r2.utf8()), m_widgets.rx);
-}
 
 } // namespace tessel

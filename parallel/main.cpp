@@ -7,5 +7,5 @@
 
 int main(int, char** argv)
 {
-    return runtime::startUp(argv[0], {tessel::kProgramTitle, APPLICATION_ID}, [] { return std::make_unique<tessel::Calvorn>(); });
+    return runtime::startUp(argv[0], tessel::Calvorn, APPLICATION_ID);
 }

@@ -138,7 +138,7 @@ QFont formFont(const FontDescription& font)
     return result;
 }
 
-void buildForm(QWidget& window, const FormDescription& form)
+std::vector<QWidget*> buildForm(QWidget& window, const FormDescription& form)
 {
     installAccessibleInterfaces();
     exposeAsWindow(window);
@@ -158,9 +158,11 @@ void buildForm(QWidget& window, const FormDescription& form)
     if (form.iconPointer)
         setIconPointer(window);
 
+    std::vector<QWidget*> controls;
     QWidget* previous = nullptr;
     for (const ControlDescription& control : form.controls) {
         QWidget* widget = createControl(window, control);
+        controls.push_back(widget);
         applyLook(*widget, control);
         if (!(widget->focusPolicy() & Qt::TabFocus))
             continue;
@@ -170,6 +172,7 @@ void buildForm(QWidget& window, const FormDescription& form)
             widget->setFocus(); // taken when the window is shown
         previous = widget;
     }
+    return controls;
 }
 
 } // namespace runtime

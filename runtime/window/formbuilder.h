@@ -9,24 +9,16 @@
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 namespace runtime {
 
 // Gives `window` the caption, size, colours and icon of `form` and creates its controls as
-// children named after their descriptions, at fixed positions and in the form's tab order.
-// The focus is put in the first control that takes it. The controls keep their places when
-// the window is resized: there is no layout.
-void buildForm(QWidget& window, const FormDescription& form);
-
-// The control `name` that buildForm() created. A missing name or a wrong type is a mistake
-// in the program, not in its input, so it stops the program at once.
-template <typename Control>
-Control& formControl(QWidget& window, const char* name)
-{
-    auto* control = window.findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-    if (!control)
-        qFatal("no control %s", name);
-    return *control;
-}
+// children named after their descriptions, at fixed positions and in the form's tab order;
+// gives them in the order of the form's control table. The focus is put in the first
+// control that takes it. The controls keep their places when the window is resized: there
+// is no layout.
+std::vector<QWidget*> buildForm(QWidget& window, const FormDescription& form);
 
 // The font of a description: the named family first, then installed faces of the same
 // style (a Song face for 宋体, a Kai face for 楷体_GB2312 and, as the nearest brush style,

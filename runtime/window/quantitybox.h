@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QByteArray>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRect>
@@ -12,7 +11,6 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
-#include <string_view>
 
 namespace runtime {
 
@@ -52,18 +50,6 @@ public:
     static constexpr int kMaxLength = 1 << 18;
 
     explicit QuantityBox(QWidget* parent = nullptr);
-
-    // The text as the calculations take it: UTF-8, valid for the full expression in which
-    // it is made (solveRX(r1.utf8(), r2.utf8())).
-    class Utf8 {
-    public:
-        explicit Utf8(const QString& text) : m_bytes(text.toUtf8()) {}
-        operator std::string_view() const { return {m_bytes.constData(), static_cast<std::size_t>(m_bytes.size())}; }
-
-    private:
-        QByteArray m_bytes;
-    };
-    Utf8 utf8() const { return Utf8(text()); }
 
     // Replaces the whole text with a result, shown from its start. Results in a row are one
     // step, from the text before the first of them.

@@ -4,6 +4,7 @@
 #include "runtime/window/startup.h"
 
 #include "runtime/window/accessibility.h"
+#include "runtime/window/calculatorwindow.h"
 #include "runtime/window/messagebox.h"
 #include "runtime/window/orderedinputapplication.h"
 #include "runtime/window/x11.h"
@@ -190,7 +191,7 @@ void useChineseInterfaceFace()
     QApplication::setFont(font);
 }
 
-int startUp(const char* argv0, const Program& program, const std::function<std::unique_ptr<QWidget>()>& makeWindow)
+int startUp(const char* argv0, const CalculatorDescription& description, const char* desktopId)
 {
     // Qt would take options such as -style from the command line; the programs take none.
     // A write to a stderr that nobody reads any more (a launcher or a terminal gone) would
@@ -205,18 +206,18 @@ int startUp(const char* argv0, const Program& program, const std::function<std::
     if (!paintableScreen(programName(argv0)))
         return 1;
     // The name only: a display name would be appended to every window title.
-    QApplication::setApplicationName(QString::fromUtf8(program.title));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(program.desktopId));
+    QApplication::setApplicationName(QString::fromUtf8(description.title));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
     installQtTranslations(application);
     useChineseInterfaceFace();
     // Before the window exists: buildForm() installs them too, but only once the window's
     // own QWidget is made, and Qt keeps the first interface it gives out for an object.
     installAccessibleInterfaces();
 
-    const std::unique_ptr<QWidget> window = makeWindow();
-    WindowDestroyedFilter destroyed(*window);
+    CalculatorWindow window(description);
+    WindowDestroyedFilter destroyed(window);
     application.installNativeEventFilter(&destroyed);
-    window->show();
+    window.show();
     return QApplication::exec();
 }
 

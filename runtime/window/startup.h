@@ -3,18 +3,11 @@
 
 #pragma once
 
-#include <QCoreApplication>
-#include <QWidget>
+#include "runtime/window/calculatordescription.h"
 
-#include <functional>
-#include <memory>
+#include <QCoreApplication>
 
 namespace runtime {
-
-struct Program {
-    const char* title;     // the title of its message boxes where they name none
-    const char* desktopId; // its launcher, so that a desktop shows the launcher's icon
-};
 
 // Shows Qt's own texts, such as the boxes' context menu, in simplified Chinese like the
 // programs' own, whatever the locale. The translations are embedded: no file is read.
@@ -23,9 +16,10 @@ void installQtTranslations(QCoreApplication& application);
 // Draws Qt's own texts in a sans face made for simplified Chinese, where one is installed.
 void useChineseInterfaceFace();
 
-// The whole life of a program: makes its application, builds its one window with
-// `makeWindow`, shows it where the window system puts new windows, and dispatches events
-// until the window is closed. The command line is not read. Returns the exit status.
-int startUp(const char* argv0, const Program& program, const std::function<std::unique_ptr<QWidget>()>& makeWindow);
+// The whole life of a calculator: makes its application, builds its one window from
+// `description`, shows it where the window system puts new windows, and dispatches events
+// until the window is closed. `desktopId` names its launcher, so that a desktop shows the
+// launcher's icon. The command line is not read. Returns the exit status.
+int startUp(const char* argv0, const CalculatorDescription& description, const char* desktopId);
 
 } // namespace runtime

@@ -5,6 +5,7 @@
 // the results; the warning the soak works out for itself.
 #include "divider/dividersolver.h"
 #include "divider/dravik.h"
+#include "runtime/window/calculatorwindow.h"
 
 #include "runtime/core/numbertext.h"
 #include "tests/support/attempt.h"
@@ -37,8 +38,8 @@ bool never(const std::vector<std::string>&)
 
 const Program kSoakProgram{
     .name = "Dravik",
-    .title = dravik::kProgramTitle,
-    .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<dravik::Dravik>(std::move(show)); },
+    .title = "Dravik",
+    .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<runtime::CalculatorWindow>(dravik::Dravik, std::move(show)); },
     .boxes = {"vin", "vout", "r1", "r2"},
     .calculations = {
         {"key1", "vin", [](const auto& b) { return DividerSolver::solveVin(b[Vout], b[R2], b[R1]); }, never},

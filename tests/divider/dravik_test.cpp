@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "divider/dravik.h"
+#include "runtime/window/calculatorwindow.h"
 
 #include "runtime/window/formbuilder.h"
 #include "runtime/window/picturebox.h"
@@ -27,8 +28,8 @@ class DravikTest : public QObject {
     Q_OBJECT
 
 private:
-    testsupport::FormFixture m_form{dravik::kProgramTitle,
-        [](runtime::ShowMessage show) { return std::make_unique<dravik::Dravik>(std::move(show)); },
+    testsupport::FormFixture m_form{dravik::Dravik.title,
+        [](runtime::ShowMessage show) { return std::make_unique<runtime::CalculatorWindow>(dravik::Dravik, std::move(show)); },
         {"vin", "vout", "r1", "r2"}};
 
 private slots:
@@ -206,7 +207,7 @@ private slots:
     {
         QFETCH(qreal, ratio);
         // The box shows the picture inside its 2-pixel border: the first 253 of its 294 columns.
-        auto& box = runtime::formControl<runtime::PictureBox>(m_form.window(), "Picture1");
+        auto& box = testsupport::control<runtime::PictureBox>(m_form.window(), "Picture1");
         const int visible = box.contentsRect().width();
         QCOMPARE(visible, 253);
         const QImage picture = runtime::pictureForRatio(QStringLiteral(":/assets/dravik-circuit"), ratio).toImage();
@@ -228,9 +229,9 @@ private slots:
     void realBoxesShowWarningThenError()
     {
         const std::unique_ptr<QWidget> window = m_form.openWithRealMessages();
-        testsupport::typeInto(runtime::formControl<QLineEdit>(*window, "vin"), "3");
-        testsupport::typeInto(runtime::formControl<QLineEdit>(*window, "vout"), "5");
-        auto& key3 = runtime::formControl<QPushButton>(*window, "key3");
+        testsupport::typeInto(testsupport::control<QLineEdit>(*window, "vin"), "3");
+        testsupport::typeInto(testsupport::control<QLineEdit>(*window, "vout"), "5");
+        auto& key3 = testsupport::control<QPushButton>(*window, "key3");
         const auto seen = testsupport::seeMessageBoxes([&] { testsupport::click(key3); });
         QCOMPARE(seen.size(), std::size_t{2});
         QCOMPARE(seen[0].text, QStringLiteral("输出电压不能超过输入电压！"));
@@ -240,7 +241,7 @@ private slots:
             QCOMPARE(box.icon, QMessageBox::Critical);
             QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
         }
-        QVERIFY(runtime::formControl<QLineEdit>(*window, "r1").text().isEmpty());
+        QVERIFY(testsupport::control<QLineEdit>(*window, "r1").text().isEmpty());
     }
 };
 

@@ -3,6 +3,7 @@
 
 // Tessel's window played by the soak (see tests/support/soak.h), its solver the oracle.
 #include "parallel/calvorn.h"
+#include "runtime/window/calculatorwindow.h"
 #include "parallel/parallelsolver.h"
 
 #include "tests/support/soak.h"
@@ -14,8 +15,8 @@ namespace ParallelSolver = tessel::ParallelSolver;
 // Boxes: r1, r2, rx. Tessel never warns.
 const Program kSoakProgram{
     .name = "Tessel",
-    .title = tessel::kProgramTitle,
-    .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<tessel::Calvorn>(std::move(show)); },
+    .title = "Tessel",
+    .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<runtime::CalculatorWindow>(tessel::Calvorn, std::move(show)); },
     .boxes = {"r1", "r2", "rx"},
     .calculations = {
         {"Command1", "r1", [](const auto& b) { return ParallelSolver::solveR1(b[2], b[1]); }, [](const auto&) { return false; }},

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "parallel/calvorn.h"
+#include "runtime/window/calculatorwindow.h"
 
 #include "runtime/window/formbuilder.h"
 #include "tests/support/windowtest.h"
@@ -22,8 +23,8 @@ class CalvornTest : public QObject {
     Q_OBJECT
 
 private:
-    testsupport::FormFixture m_form{tessel::kProgramTitle,
-        [](runtime::ShowMessage show) { return std::make_unique<tessel::Calvorn>(std::move(show)); },
+    testsupport::FormFixture m_form{tessel::Calvorn.title,
+        [](runtime::ShowMessage show) { return std::make_unique<runtime::CalculatorWindow>(tessel::Calvorn, std::move(show)); },
         {"r1", "r2", "rx"}};
 
 private slots:
@@ -203,7 +204,7 @@ private slots:
     void realErrorBoxIsTitledTessel()
     {
         const std::unique_ptr<QWidget> window = m_form.openWithRealMessages();
-        auto& command3 = runtime::formControl<QPushButton>(*window, "Command3");
+        auto& command3 = testsupport::control<QPushButton>(*window, "Command3");
         const auto seen = testsupport::seeMessageBoxes([&] { testsupport::click(command3); });
         QCOMPARE(seen.size(), std::size_t{1});
         QCOMPARE(seen[0].text, QStringLiteral("输入错误!请重新输入"));

@@ -4,7 +4,6 @@
 #include "tests/support/soak.h"
 
 #include "runtime/core/numbertext.h"
-#include "runtime/window/formbuilder.h"
 #include "runtime/window/quantitybox.h"
 #include "tests/support/attempt.h"
 
@@ -303,7 +302,7 @@ public:
         case Kind::PressBySpace:
         case Kind::PressByReturn: {
             calculation = &m_program.calculations[static_cast<std::size_t>(action.index) % m_program.calculations.size()];
-            QPushButton& button = runtime::formControl<QPushButton>(*m_window, qPrintable(calculation->button));
+            QPushButton& button = control<QPushButton>(*m_window, calculation->button);
             m_realBoxes = action.realBoxes;
             m_close = action.close;
             if (m_realBoxes)
@@ -351,7 +350,7 @@ public:
     }
 
 private:
-    QLineEdit& box(int index) { return runtime::formControl<QLineEdit>(*m_window, qPrintable(m_program.boxes[index])); }
+    QLineEdit& box(int index) { return control<QLineEdit>(*m_window, m_program.boxes[index]); }
 
     QStringList texts()
     {

@@ -4,7 +4,6 @@
 #include "tests/support/windowtest.h"
 
 #include "runtime/window/accessibility.h"
-#include "runtime/window/formbuilder.h"
 #include "runtime/window/startup.h"
 
 #include <QAbstractButton>
@@ -82,12 +81,12 @@ std::unique_ptr<QWidget> FormFixture::openWithRealMessages()
 
 QLineEdit& FormFixture::box(const QString& name)
 {
-    return runtime::formControl<QLineEdit>(*m_window, qPrintable(name));
+    return control<QLineEdit>(*m_window, name);
 }
 
 QPushButton& FormFixture::button(const QString& name)
 {
-    return runtime::formControl<QPushButton>(*m_window, qPrintable(name));
+    return control<QPushButton>(*m_window, name);
 }
 
 void FormFixture::setBoxes(const QStringList& texts)
@@ -99,7 +98,7 @@ void FormFixture::setBoxes(QWidget& window, const QStringList& texts)
 {
     Q_ASSERT(texts.size() == m_boxes.size());
     for (qsizetype i = 0; i < m_boxes.size(); ++i)
-        typeInto(runtime::formControl<QLineEdit>(window, qPrintable(m_boxes[i])), texts[i]);
+        typeInto(control<QLineEdit>(window, m_boxes[i]), texts[i]);
 }
 
 QStringList FormFixture::boxTexts()
@@ -251,7 +250,12 @@ void checkPress(FormFixture& form, const Press& press)
     form.setBoxes(press.before);
     form.messages().clear();
     click(form.button(press.button));
-    QCOMPARE(form.boxTexts(), press.after);
+    const QStringList after = form.boxTexts();
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        QVERIFY2(after[i] == press.after[i],
+            qPrintable(QStringLiteral("after %1 was pressed, the box %2 holds \"%3\", not \"%4\"")
+                    .arg(press.button, form.boxNames()[i], after[i].left(40), press.after[i].left(40))));
+    }
     QCOMPARE(form.messages().shown(), press.shown);
 }
 
@@ -308,12 +312,12 @@ void checkPressesWhileABoxIsOpenAreDropped(FormFixture& form, const Press& press
         QTest::qWait(300); // a press action may click a moment later
     };
     const std::vector<SeenMessageBox> seen = seeMessageBoxes(
-        [&] { click(runtime::formControl<QPushButton>(*window, qPrintable(press.button))); }, Dismiss::ByMouse,
+        [&] { click(control<QPushButton>(*window, press.button)); }, Dismiss::ByMouse,
         pressEveryButton);
     QVERIFY(pressedInside);
     QStringList texts;
     for (const QString& name : form.boxNames())
-        texts << runtime::formControl<QLineEdit>(*window, qPrintable(name)).text();
+        texts << control<QLineEdit>(*window, name).text();
     QCOMPARE(texts, press.after);
     QStringList prompts;
     for (const SeenMessageBox& box : seen)
@@ -414,7 +418,7 @@ void checkKeysPressAFocusedButton(FormFixture& form, const Press& press)
         const std::unique_ptr<QWidget> window = form.openWithRealMessages();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         form.setBoxes(*window, press.before);
-        auto& button = runtime::formControl<QPushButton>(*window, qPrintable(press.button));
+        auto& button = control<QPushButton>(*window, press.button);
         button.setFocus();
         const auto seen = seeMessageBoxes([&] { QTest::keyClick(&button, Qt::Key_Return); }, Dismiss::ByReturn);
         QCOMPARE(seen.size(), press.shown.size());
@@ -540,7 +544,12 @@ void checkPastedPress(FormFixture& form, const Press& press)
     }
     form.messages().clear();
     click(form.button(press.button));
-    QCOMPARE(form.boxTexts(), press.after);
+    const QStringList after = form.boxTexts();
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        QVERIFY2(after[i] == press.after[i],
+            qPrintable(QStringLiteral("after %1 was pressed, the box %2 holds \"%3\", not \"%4\"")
+                    .arg(press.button, form.boxNames()[i], after[i].left(40), press.after[i].left(40))));
+    }
     QCOMPARE(form.messages().shown(), press.shown);
 }
 

@@ -43,9 +43,20 @@ private:
 // Makes a program's window with the given way of showing messages.
 using MakeWindow = std::function<std::unique_ptr<QWidget>(runtime::ShowMessage)>;
 
+// The control `name` of a window, found by its object name as any outside test would; a
+// missing or misnamed one, or one of another type, stops the test at once.
+template <typename Control>
+Control& control(QWidget& window, const QString& name)
+{
+    auto* found = window.findChild<Control*>(name, Qt::FindDirectChildrenOnly);
+    if (!found)
+        qFatal("the window has no control %s of the type asked for", qPrintable(name));
+    return *found;
+}
+
 // The window under test, made with a message recorder in init() and gone in cleanup().
-// Boxes and buttons are found with formControl(), so a missing or misnamed one stops the
-// test at once.
+// Boxes and buttons are found with control(), so a missing or misnamed one stops the test
+// at once.
 class FormFixture {
 public:
     // `boxes`: the names of the form's boxes, in the order setBoxes() and boxTexts() use.
