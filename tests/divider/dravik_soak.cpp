@@ -5,7 +5,6 @@
 // the results; the warning the soak works out for itself.
 #include "divider/dividersolver.h"
 #include "divider/dravik.h"
-#include "runtime/window/calculatorwindow.h"
 
 #include "runtime/core/numbertext.h"
 #include "tests/support/attempt.h"
@@ -17,19 +16,16 @@ namespace {
 
 namespace DividerSolver = dravik::DividerSolver;
 
-// Boxes: vin, vout, r1, r2.
-enum { Vin, Vout, R1, R2 };
-
 // R1 and R2 warn first exactly when Vout, read leniently, is above Vin; a voltage too large
 // to read fails the calculation before any warning.
-bool voltagesWarn(const std::vector<std::string>& boxes)
+bool voltagesWarn(const Boxes& boxes)
 {
-    const auto vin = testsupport::attempt(runtime::readLenient, boxes[Vin]);
-    const auto vout = testsupport::attempt(runtime::readLenient, boxes[Vout]);
+    const auto vin = testsupport::attempt(runtime::readLenient, boxes["vin"]);
+    const auto vout = testsupport::attempt(runtime::readLenient, boxes["vout"]);
     return vin && vout && *vout > *vin;
 }
 
-bool never(const std::vector<std::string>&)
+bool never(const Boxes&)
 {
     return false;
 }
@@ -39,13 +35,13 @@ bool never(const std::vector<std::string>&)
 const Program kSoakProgram{
     .name = "Dravik",
     .title = "Dravik",
-    .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<runtime::CalculatorWindow>(dravik::Dravik, std::move(show)); },
+    .calculator = dravik::Dravik,
     .boxes = {"vin", "vout", "r1", "r2"},
     .calculations = {
-        {"key1", "vin", [](const auto& b) { return DividerSolver::solveVin(b[Vout], b[R2], b[R1]); }, never},
-        {"key2", "vout", [](const auto& b) { return DividerSolver::solveVout(b[Vin], b[R1], b[R2]); }, never},
-        {"key3", "r1", [](const auto& b) { return DividerSolver::solveR1(b[Vin], b[Vout], b[R2]); }, voltagesWarn},
-        {"key4", "r2", [](const auto& b) { return DividerSolver::solveR2(b[Vin], b[Vout], b[R1]); }, voltagesWarn},
+        {"key1", "vin", [](const auto& b) { return DividerSolver::solveVin(b["vout"], b["r2"], b["r1"]); }, never},
+        {"key2", "vout", [](const auto& b) { return DividerSolver::solveVout(b["vin"], b["r1"], b["r2"]); }, never},
+        {"key3", "r1", [](const auto& b) { return DividerSolver::solveR1(b["vin"], b["vout"], b["r2"]); }, voltagesWarn},
+        {"key4", "r2", [](const auto& b) { return DividerSolver::solveR2(b["vin"], b["vout"], b["r1"]); }, voltagesWarn},
     },
     .error = {QStringLiteral("输入不正确！"), runtime::MessageStyle::Stop, QStringLiteral("错误")},
     .warning = runtime::Message{QStringLiteral("输出电压不能超过输入电压！"), runtime::MessageStyle::Stop, QStringLiteral("错误")},

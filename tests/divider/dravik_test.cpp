@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// Dravik's window: the suite every calculator's window passes, with Dravik's own values,
+// and what only Dravik has: the icon pointer over its bare background, and the Vout tag of
+// its circuit picture, whole inside the picture box.
 #include "divider/dravik.h"
-#include "runtime/window/calculatorwindow.h"
 
-#include "runtime/window/formbuilder.h"
 #include "runtime/window/picturebox.h"
 #include "runtime/window/quantitybox.h"
-#include "tests/support/windowtest.h"
+#include "tests/support/calculatorsuite.h"
 
 #include <QApplication>
 #include <QTest>
-
 
 using runtime::Message;
 using runtime::MessageStyle;
@@ -21,6 +21,95 @@ namespace {
 
 const Message kError{QStringLiteral("输入不正确！"), MessageStyle::Stop, QStringLiteral("错误")};
 const Message kWarning{QStringLiteral("输出电压不能超过输入电压！"), MessageStyle::Stop, QStringLiteral("错误")};
+const QStringList kEmpty{"", "", "", ""};
+const QString kLoneSurrogate(QChar(0xDC00));
+
+// Boxes: vin, vout, r1, r2. Twips / 15: (6360, 720) 2415 x 615 is (424, 48) 161 x 41;
+// 21.75 pt is 29 px.
+const QColor kBlue(0, 0, 255);
+const QColor kUnchecked;
+const QString kGreeting = QStringLiteral("欢迎使用本程序作者：Dravik组  日期：2026.12");
+const QStringList kOk{QStringLiteral("确定")};
+
+const testsupport::Expectations kDravik{
+    .calculator = dravik::Dravik,
+    .boxes = {"vin", "vout", "r1", "r2"},
+    .caption = QStringLiteral("Dravik计算程序"),
+    .size = {606, 391},
+    .background = {255, 192, 255},
+    .controls =
+        {
+            {"vin", {424, 48, 161, 41}, "", "Vin", "", kUnchecked, kBlue, 29},
+            {"vout", {424, 112, 161, 41}, "", "Vout", "", kUnchecked, kBlue, 29},
+            {"r1", {424, 176, 161, 41}, "", "R1", "", kUnchecked, kBlue, 29},
+            {"r2", {424, 240, 161, 41}, "", "R2", "", kUnchecked, kBlue, 29},
+            {"Picture1", {40, 24, 257, 337}, "", "电路图：R1与R2串联分压，Vout取自R2两端", "", kUnchecked, kUnchecked},
+            {"key1", {312, 48, 97, 41}, "Vin:", "Vin:", "计算输入电压", {192, 192, 255}, Qt::black, 29},
+            {"key2", {312, 112, 97, 41}, "Vout:", "Vout:", "计算输出电压", {255, 224, 192}, Qt::black, 29},
+            {"key3", {312, 176, 97, 41}, "R1:", "R1:", "计算R1阻值", {192, 255, 255}, Qt::black, 29},
+            {"key4", {312, 240, 97, 41}, "R2:", "R2:", "计算R2阻值", {255, 255, 192}, Qt::black, 29},
+            {"Label1", {376, 304, 161, 73}, kGreeting, kGreeting, "", {128, 0, 128}, {192, 192, 255}, 21, true},
+        },
+    .tabChain = {"vin", "vout", "r1", "r2", "Picture1", "key1", "key2", "key3", "key4", "vin"},
+    .presses =
+        {
+            {"Vin with all empty", {"key1", kEmpty, kEmpty, {kError}}},
+            {"Vout with all empty", {"key2", kEmpty, kEmpty, {kError}}},
+            {"R1 with all empty", {"key3", kEmpty, kEmpty, {kError}}},
+            {"R2 with all empty", {"key4", kEmpty, kEmpty, {kError}}},
+            {"Vout", {"key2", {"12", "old", "20", "10"}, {"12", "4.000000", "20", "10"}, {}}},
+            {"Vin", {"key1", {"", "4", "20", "10"}, {"12.000000", "4", "20", "10"}, {}}},
+            {"R1 after Vout", {"key3", {"12", "4.000000", "", "10"}, {"12", "4.000000", "20.000000", "10"}, {}}},
+            {"warning then result", {"key3", {"3", "5", "", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}}},
+            {"warning then error", {"key3", {"3", "5", "7", ""}, {"3", "5", "7", ""}, {kWarning, kError}}},
+            {"Vin with a lone surrogate after R1",
+                {"key1", {"", "4", "20" + kLoneSurrogate, "10"}, {"12.000000", "4", "20" + kLoneSurrogate, "10"}, {}}},
+            {"R2 with equal voltages", {"key4", {"5", "5", "10", "7"}, {"5", "5", "10", "7"}, {kError}}},
+        },
+    .longTexts =
+        {
+            // Zeros before the 12, to the box's bound: cut, Vin would read 0 and Vout 0.000000.
+            {"Vin of 12 at the bound", "vin", QString(runtime::QuantityBox::kMaxLength - 2, u'0') + "12",
+                {"key2", {"", "", "20", "10"}, {"", "4.000000", "20", "10"}, {}}},
+        },
+    .keyPresses =
+        {
+            {"key3", {"3", "5", "", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}},
+            {"key3", {"3", "5", "7", ""}, {"3", "5", "7", ""}, {kWarning, kError}},
+        },
+    .undos = {{{"key2", {"12", "typed", "20", "10"}, {"12", "4.000000", "20", "10"}, {}}, "vout"}},
+    .manyResults = {{"key2", {"12", "typed", "20", "10"}, {"12", "4.000000", "20", "10"}, {}}, "vout"},
+    .darkPaletteTexts = {"12", "4.000000", "20", "10"},
+    .menuBox = "vout",
+    .longResult = {{"key3", {"123456789", "1", "", "1000"}, {"123456789", "1", "123456788000.000000", "1000"}, {}}, "r1"},
+    // A leniently read R1 took the invisible marks as its end.
+    .pastedPresses =
+        {
+            {"Vin with a no-break space before R1", {"key1", {"", "4", "\u00A020", "10"}, {"12.000000", "4", "\u00A020", "10"}, {}}},
+            {"Vin with a direction mark before R1", {"key1", {"", "4", "\u200E20", "10"}, {"12.000000", "4", "\u200E20", "10"}, {}}},
+            {"Vout with a zero-width space inside R1",
+                {"key2", {"12", "", "2\u200B0", "10"}, {"12", "4.000000", "2\u200B0", "10"}, {}}},
+            {"Vout with a line break after Vin", {"key2", {"12\r\n", "", "20", "10"}, {"12\r\n", "4.000000", "20", "10"}, {}}},
+            {"R2 with a byte-order mark before Vout",
+                {"key4", {"12", "\uFEFF4", "20", ""}, {"12", "\uFEFF4", "20", "10.000000"}, {}}},
+        },
+    .focusFrameButton = "key1",
+    .picture = "Picture1",
+    .spokenPress = {"key2", {"12", "", "20", "10"}, {"12", "4.000000", "20", "10"}, {}},
+    .pictureName = QStringLiteral("电路图：R1与R2串联分压，Vout取自R2两端"),
+    // Vin 3 below Vout 5: the warning, then R1 -4.000000, or then the error.
+    .pressesWhileABoxIsOpen =
+        {
+            {"warning then result", {"key3", {"3", "5", "old", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}}},
+            {"warning then error", {"key3", {"3", "5", "old", ""}, {"3", "5", "old", ""}, {kWarning, kError}}},
+        },
+    .realBoxesPress = {"key3", {"3", "5", "", ""}, {"3", "5", "", ""}, {}},
+    .realBoxes =
+        {
+            {QStringLiteral("输出电压不能超过输入电压！"), QStringLiteral("错误"), QMessageBox::Critical, kOk},
+            {QStringLiteral("输入不正确！"), QStringLiteral("错误"), QMessageBox::Critical, kOk},
+        },
+};
 
 } // namespace
 
@@ -28,48 +117,11 @@ class DravikTest : public QObject {
     Q_OBJECT
 
 private:
-    testsupport::FormFixture m_form{dravik::Dravik.title,
-        [](runtime::ShowMessage show) { return std::make_unique<runtime::CalculatorWindow>(dravik::Dravik, std::move(show)); },
-        {"vin", "vout", "r1", "r2"}};
+    testsupport::FormFixture m_form{dravik::Dravik, kDravik.boxes};
 
 private slots:
     void init() { m_form.init(); }
     void cleanup() { m_form.cleanup(); }
-
-    void controlsMatchTheForm_data()
-    {
-        // Twips / 15: (6360, 720) 2415 x 615 is (424, 48) 161 x 41; 21.75 pt is 29 px.
-        const QColor blue(0, 0, 255);
-        const QColor unchecked;
-        const QString greeting = QStringLiteral("欢迎使用本程序作者：Dravik组  日期：2026.12");
-        testsupport::addControlRows({
-            {"vin", {424, 48, 161, 41}, "", "Vin", "", unchecked, blue, 29},
-            {"vout", {424, 112, 161, 41}, "", "Vout", "", unchecked, blue, 29},
-            {"r1", {424, 176, 161, 41}, "", "R1", "", unchecked, blue, 29},
-            {"r2", {424, 240, 161, 41}, "", "R2", "", unchecked, blue, 29},
-            {"Picture1", {40, 24, 257, 337}, "", "电路图：R1与R2串联分压，Vout取自R2两端", "", unchecked, unchecked},
-            {"key1", {312, 48, 97, 41}, "Vin:", "Vin:", "计算输入电压", {192, 192, 255}, Qt::black, 29},
-            {"key2", {312, 112, 97, 41}, "Vout:", "Vout:", "计算输出电压", {255, 224, 192}, Qt::black, 29},
-            {"key3", {312, 176, 97, 41}, "R1:", "R1:", "计算R1阻值", {192, 255, 255}, Qt::black, 29},
-            {"key4", {312, 240, 97, 41}, "R2:", "R2:", "计算R2阻值", {255, 255, 192}, Qt::black, 29},
-            {"Label1", {376, 304, 161, 73}, greeting, greeting, "", {128, 0, 128}, {192, 192, 255}, 21, true},
-        });
-    }
-
-    void controlsMatchTheForm()
-    {
-        QFETCH(testsupport::ExpectedControl, expected);
-        testsupport::compareControl(m_form.window(), expected);
-    }
-
-    void windowMatchesTheForm()
-    {
-        QWidget& window = m_form.window();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Dravik计算程序"));
-        QCOMPARE(window.size(), QSize(606, 391));
-        QCOMPARE(window.palette().color(QPalette::Window), QColor(255, 192, 255));
-        testsupport::checkWindowIcon(window);
-    }
 
     void iconPointerOnlyOverTheBareBackground()
     {
@@ -82,117 +134,6 @@ private slots:
         QCOMPARE(m_form.box("vin").cursor().shape(), Qt::IBeamCursor);
         for (const char* name : {"Picture1", "key1", "key4", "Label1"})
             QCOMPARE(window.findChild<QWidget*>(name)->cursor().shape(), Qt::ArrowCursor);
-    }
-
-    void focusStartsInVinAndTabFollowsTheForm()
-    {
-        QCOMPARE(QApplication::focusWidget(), &m_form.box("vin"));
-        const QStringList order = testsupport::tabChain(10);
-        QCOMPARE(order, (QStringList{"vin", "vout", "r1", "r2", "Picture1", "key1", "key2", "key3", "key4", "vin"}));
-    }
-
-    void pressesShowTheirBoxesInOrder_data()
-    {
-        // Boxes: vin, vout, r1, r2.
-        const QStringList empty{"", "", "", ""};
-        const std::vector<Message> error{kError};
-        const std::vector<Message> none;
-        const QString loneSurrogate(QChar(0xDC00));
-        testsupport::addPressRows({
-            {"Vin with all empty", {"key1", empty, empty, error}},
-            {"Vout with all empty", {"key2", empty, empty, error}},
-            {"R1 with all empty", {"key3", empty, empty, error}},
-            {"R2 with all empty", {"key4", empty, empty, error}},
-            {"Vout", {"key2", {"12", "old", "20", "10"}, {"12", "4.000000", "20", "10"}, none}},
-            {"Vin", {"key1", {"", "4", "20", "10"}, {"12.000000", "4", "20", "10"}, none}},
-            {"R1 after Vout", {"key3", {"12", "4.000000", "", "10"}, {"12", "4.000000", "20.000000", "10"}, none}},
-            {"warning then result", {"key3", {"3", "5", "", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}}},
-            {"warning then error", {"key3", {"3", "5", "7", ""}, {"3", "5", "7", ""}, {kWarning, kError}}},
-            {"Vin with a lone surrogate after R1", {"key1", {"", "4", "20" + loneSurrogate, "10"},
-                {"12.000000", "4", "20" + loneSurrogate, "10"}, none}},
-            {"R2 with equal voltages", {"key4", {"5", "5", "10", "7"}, {"5", "5", "10", "7"}, error}},
-        });
-    }
-
-    void pressesWhileABoxIsOpenAreDropped_data()
-    {
-        QTest::addColumn<Press>("press");
-        // Vin 3 below Vout 5: the warning, then R1 -4.000000, or then the error.
-        QTest::newRow("warning then result") << Press{"key3", {"3", "5", "old", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}};
-        QTest::newRow("warning then error") << Press{"key3", {"3", "5", "old", ""}, {"3", "5", "old", ""}, {kWarning, kError}};
-    }
-
-    void pressesWhileABoxIsOpenAreDropped()
-    {
-        QFETCH(Press, press);
-        testsupport::checkPressesWhileABoxIsOpenAreDropped(m_form, press);
-    }
-
-    void pressesShowTheirBoxesInOrder()
-    {
-        QFETCH(Press, press);
-        testsupport::checkPress(m_form, press);
-    }
-
-    void longTextsAreKeptWhole()
-    {
-        // Zeros before the 12, to the box's bound: cut, Vin would read 0 and Vout 0.000000.
-        const QString vin = QString(runtime::QuantityBox::kMaxLength - 2, u'0') + "12";
-        testsupport::checkLongTextKeptWhole(
-            m_form, "vin", vin, {"key2", {"", "", "20", "10"}, {"", "4.000000", "20", "10"}, {}});
-    }
-
-    void keysPressAFocusedButtonAndNotABox()
-    {
-        CHECK_STEP(testsupport::checkKeysPressAFocusedButton(
-            m_form, {"key3", {"3", "5", "", "10"}, {"3", "5", "-4.000000", "10"}, {kWarning}}));
-        testsupport::checkKeysPressAFocusedButton(m_form, {"key3", {"3", "5", "7", ""}, {"3", "5", "7", ""}, {kWarning, kError}});
-    }
-
-    void undoRestoresTheTypedText()
-    {
-        testsupport::checkUndoRestoresTheTypedText(
-            m_form, {"key2", {"12", "typed", "20", "10"}, {"12", "4.000000", "20", "10"}, {}}, "vout");
-    }
-
-    void lookIsTheSameUnderADarkPalette()
-    {
-        testsupport::checkLookUnderADarkPalette(m_form, {"12", "4.000000", "20", "10"});
-    }
-
-    void contextMenuIsChinese() { testsupport::checkContextMenuIsChinese(m_form, "vout"); }
-
-    void longResultIsShownFromItsStart()
-    {
-        testsupport::checkLongResultShownFromItsStart(m_form,
-            {"key3", {"123456789", "1", "", "1000"}, {"123456789", "1", "123456788000.000000", "1000"}, {}}, "r1");
-    }
-
-    void pastedTextsReadAsTheyAreShown_data()
-    {
-        // Boxes: vin, vout, r1, r2. A leniently read R1 took the invisible marks as its end.
-        testsupport::addPressRows({
-            {"Vin with a no-break space before R1", {"key1", {"", "4", "\u00A020", "10"}, {"12.000000", "4", "\u00A020", "10"}, {}}},
-            {"Vin with a direction mark before R1", {"key1", {"", "4", "\u200E20", "10"}, {"12.000000", "4", "\u200E20", "10"}, {}}},
-            {"Vout with a zero-width space inside R1", {"key2", {"12", "", "2\u200B0", "10"}, {"12", "4.000000", "2\u200B0", "10"}, {}}},
-            {"Vout with a line break after Vin", {"key2", {"12\r\n", "", "20", "10"}, {"12\r\n", "4.000000", "20", "10"}, {}}},
-            {"R2 with a byte-order mark before Vout", {"key4", {"12", "\uFEFF4", "20", ""}, {"12", "\uFEFF4", "20", "10.000000"}, {}}},
-        });
-    }
-
-    void pastedTextsReadAsTheyAreShown()
-    {
-        QFETCH(Press, press);
-        testsupport::checkPastedPress(m_form, press);
-    }
-
-    void focusFramesScaleWithTheScreen() { testsupport::checkFocusFramesScaleWithTheScreen(m_form, "key1", "Picture1"); }
-
-    void screenReaderHearsTheForm()
-    {
-        testsupport::checkScreenReaderHearsTheForm(m_form,
-            {"key2", {"12", "", "20", "10"}, {"12", "4.000000", "20", "10"}, {}},
-            QStringLiteral("电路图：R1与R2串联分压，Vout取自R2两端"));
     }
 
     void voutTagIsWholeInsideThePictureBox_data()
@@ -225,25 +166,14 @@ private slots:
             }
         }
     }
-
-    void realBoxesShowWarningThenError()
-    {
-        const std::unique_ptr<QWidget> window = m_form.openWithRealMessages();
-        testsupport::typeInto(testsupport::control<QLineEdit>(*window, "vin"), "3");
-        testsupport::typeInto(testsupport::control<QLineEdit>(*window, "vout"), "5");
-        auto& key3 = testsupport::control<QPushButton>(*window, "key3");
-        const auto seen = testsupport::seeMessageBoxes([&] { testsupport::click(key3); });
-        QCOMPARE(seen.size(), std::size_t{2});
-        QCOMPARE(seen[0].text, QStringLiteral("输出电压不能超过输入电压！"));
-        QCOMPARE(seen[1].text, QStringLiteral("输入不正确！"));
-        for (const auto& box : seen) {
-            QCOMPARE(box.title, QStringLiteral("错误"));
-            QCOMPARE(box.icon, QMessageBox::Critical);
-            QCOMPARE(box.buttons, QStringList{QStringLiteral("确定")});
-        }
-        QVERIFY(testsupport::control<QLineEdit>(*window, "r1").text().isEmpty());
-    }
 };
 
-QTEST_MAIN(DravikTest)
+int main(int argc, char** argv)
+{
+    testsupport::TestApplication application(argc, argv);
+    testsupport::CalculatorSuite shared(kDravik);
+    DravikTest own;
+    return testsupport::runTests(argc, argv, {&shared, &own});
+}
+
 #include "dravik_test.moc"

@@ -4,11 +4,14 @@
 a private X server and the processes started on it; and the runner that reports a failure.
 
 A test takes the build's top folder, whose calculators.tsv lists the programs (see
-write_calculator_list in cmake/Calculator.cmake), and reads what it checks of each program
-from tests/<part>/e2e.json beside that program's other tests:
+write_calculator_list in cmake/Calculator.cmake). Where each program's controls are, to
+click them and read their pixels, it asks the program that prints them from the program's
+own description (add_control_places in tests/CMakeLists.txt), whose path ctest gives as
+CONTROL_PLACES_<part> (or, run by hand, tests/<part>/control_places in the build). What it
+checks of each program it reads from tests/<part>/e2e.json beside that program's other
+tests:
 
     title            the window's exact title
-    controls         name: [left, top, width, height] in twips, as the form places them
     press            type: [[box, text], ...] typed in that order; button, clicked; box,
                      the box it writes, which then reads `reads`; tabs_from_box, the Tabs
                      from that box to the button, for the press by the keyboard
@@ -60,14 +63,21 @@ class Calculator:
     part: str
     program: str  # the executable's path
     checks: dict  # its tests/<part>/e2e.json
+    places: dict  # name: [left, top, width, height] in twips, from its description
 
     def launcher(self):
         return os.path.join(PACKAGING, f"{self.id}.desktop")
 
     def centre(self, control):
         """The middle of a control, in pixels from the client area's corner."""
-        left, top, width, height = self.checks["controls"][control]
+        left, top, width, height = self.places[control]
         return (left + width // 2) // 15, (top + height // 2) // 15
+
+
+def control_places(build, part):
+    """Where the controls of the calculator in tests/<part> are, as its description says."""
+    program = os.environ.get(f"CONTROL_PLACES_{part}", os.path.join(build, "tests", part, "control_places"))
+    return json.loads(subprocess.run([program], capture_output=True, text=True, check=True, timeout=TIMEOUT).stdout)
 
 
 def calculators(build):
@@ -76,7 +86,8 @@ def calculators(build):
     with open(os.path.join(build, "calculators.tsv"), encoding="utf-8", newline="") as listing:
         for name, app_id, part, path in csv.reader(listing, delimiter="\t"):
             with open(os.path.join(TESTS, part, "e2e.json"), encoding="utf-8") as checks:
-                found.append(Calculator(name, app_id, part, os.path.join(build, path), json.load(checks)))
+                found.append(Calculator(name, app_id, part, os.path.join(build, path), json.load(checks),
+                                        control_places(build, part)))
     if not found:
         raise Failure(f"{build}/calculators.tsv lists no calculator")
     return found

@@ -43,7 +43,7 @@ DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
 def area(calculator, control):
     """A control's area, in pixels from the client area's corner."""
-    return tuple(twips // 15 for twips in calculator.checks["controls"][control])
+    return tuple(twips // 15 for twips in calculator.places[control])
 
 
 def check_look(session, window, calculator):

@@ -3,7 +3,6 @@
 
 // Tessel's window played by the soak (see tests/support/soak.h), its solver the oracle.
 #include "parallel/calvorn.h"
-#include "runtime/window/calculatorwindow.h"
 #include "parallel/parallelsolver.h"
 
 #include "tests/support/soak.h"
@@ -12,16 +11,21 @@ namespace testsupport::soak {
 
 namespace ParallelSolver = tessel::ParallelSolver;
 
-// Boxes: r1, r2, rx. Tessel never warns.
+bool never(const Boxes&)
+{
+    return false;
+}
+
+// Tessel never warns.
 const Program kSoakProgram{
     .name = "Tessel",
     .title = "Tessel",
-    .makeWindow = [](runtime::ShowMessage show) { return std::make_unique<runtime::CalculatorWindow>(tessel::Calvorn, std::move(show)); },
+    .calculator = tessel::Calvorn,
     .boxes = {"r1", "r2", "rx"},
     .calculations = {
-        {"Command1", "r1", [](const auto& b) { return ParallelSolver::solveR1(b[2], b[1]); }, [](const auto&) { return false; }},
-        {"Command2", "r2", [](const auto& b) { return ParallelSolver::solveR2(b[2], b[0]); }, [](const auto&) { return false; }},
-        {"Command3", "rx", [](const auto& b) { return ParallelSolver::solveRX(b[0], b[1]); }, [](const auto&) { return false; }},
+        {"Command1", "r1", [](const auto& b) { return ParallelSolver::solveR1(b["rx"], b["r2"]); }, never},
+        {"Command2", "r2", [](const auto& b) { return ParallelSolver::solveR2(b["rx"], b["r1"]); }, never},
+        {"Command3", "rx", [](const auto& b) { return ParallelSolver::solveRX(b["r1"], b["r2"]); }, never},
     },
     .error = {QStringLiteral("输入错误!请重新输入"), runtime::MessageStyle::Plain, {}},
     .warning = std::nullopt,

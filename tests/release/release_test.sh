@@ -164,11 +164,12 @@ stage_begin "$release: each program photographed at scales 1, 1.5 and 2, run by 
 start_display
 give_display "$user"
 
-# The picture box's area in a photograph at Qt scale $2, from the program's e2e.json ($1).
+# The picture box's area in a photograph at Qt scale $2, from where the description of the
+# calculator in tests/$1 places it, as this machine's ci build prints it (the same commit).
 picture_area() {
-  /usr/bin/python3 -c 'import json, sys
-left, top, width, height = (round(twips / 15 * float(sys.argv[2])) for twips in json.load(open(sys.argv[1]))["controls"]["Picture1"])
-print(f"{width - 4}x{height - 4}+{left + 2}+{top + 2}")' "$1" "$2"
+  "build/ci/tests/$1/control_places" | /usr/bin/python3 -c 'import json, sys
+left, top, width, height = (round(twips / 15 * float(sys.argv[1])) for twips in json.load(sys.stdin)["Picture1"])
+print(f"{width - 4}x{height - 4}+{left + 2}+{top + 2}")' "$2"
 }
 
 photographs=$work/photographs.log
@@ -176,7 +177,6 @@ photographs=$work/photographs.log
 [ -f "$calculators" ] || fail "no list of calculators: $calculators (build/ci is made by scripts/test)"
 while IFS=$'\t' read -r program _ part path; do
 for scale in 1 1.5 2; do
-  checks=tests/$part/e2e.json
   title=$(caption "$part")
   as_person_background "$user" DISPLAY="$display" QT_SCALE_FACTOR=$scale "/usr/bin/$(basename "$path")" \
     >"$work/$program-$scale.log" 2>&1 &
@@ -189,7 +189,7 @@ for scale in 1 1.5 2; do
   colours=0
   for _ in $(seq 100); do
     DISPLAY=$display import -window "$window" "$photo"
-    colours=$(convert "$photo" -crop "$(picture_area "$checks" $scale)" +repage -unique-colors -format '%w' info:)
+    colours=$(convert "$photo" -crop "$(picture_area "$part" $scale)" +repage -unique-colors -format '%w' info:)
     [ "$colours" -lt 16 ] || break
     sleep 0.2
   done

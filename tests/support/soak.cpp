@@ -3,6 +3,8 @@
 
 #include "tests/support/soak.h"
 
+#include "runtime/window/calculatorwindow.h"
+
 #include "runtime/core/numbertext.h"
 #include "runtime/window/quantitybox.h"
 #include "tests/support/attempt.h"
@@ -22,6 +24,21 @@
 #include <sstream>
 
 namespace testsupport::soak {
+
+Boxes::Boxes(const QStringList& names, const QStringList& texts)
+{
+    for (qsizetype i = 0; i < names.size(); ++i)
+        m_texts.emplace(names[i].toStdString(), texts[i].toUtf8().toStdString());
+}
+
+std::string_view Boxes::operator[](std::string_view name) const
+{
+    const auto found = m_texts.find(name);
+    if (found == m_texts.end())
+        qFatal("the soak's wiring names a box the program does not have: %.*s", static_cast<int>(name.size()), name.data());
+    return found->second;
+}
+
 namespace {
 
 constexpr qint64 kHangMs = 10'000; // generous: a press answers in milliseconds
@@ -214,13 +231,6 @@ bool isPress(Kind kind)
 
 // --- Playing ---------------------------------------------------------------------------
 
-std::vector<std::string> utf8(const QStringList& texts)
-{
-    std::vector<std::string> bytes;
-    for (const QString& text : texts)
-        bytes.push_back(text.toUtf8().toStdString()); // as the window hands them over
-    return bytes;
-}
 
 runtime::MessageStyle styleOf(QMessageBox::Icon icon)
 {
@@ -241,11 +251,12 @@ class Session {
 public:
     explicit Session(const Program& program) : m_program(program)
     {
-        m_window = program.makeWindow([this](QWidget* owner, const runtime::Message& message) {
-            m_shown.push_back(message);
-            if (m_realBoxes)
-                m_boxes.show(*owner, message);
-        });
+        m_window = std::make_unique<runtime::CalculatorWindow>(program.calculator,
+            [this](QWidget* owner, const runtime::Message& message) {
+                m_shown.push_back(message);
+                if (m_realBoxes)
+                    m_boxes.show(*owner, message);
+            });
         m_window->show();
         (void)QTest::qWaitForWindowActive(m_window.get());
         m_closer.setInterval(5);
@@ -365,7 +376,7 @@ private:
     {
         if (elapsedMs > kHangMs)
             return says("the press took ", elapsedMs, " ms");
-        const std::vector<std::string> bytes = utf8(before);
+        const Boxes bytes(m_program.boxes, before);
         const runtime::SolveOutcome outcome = calculation.solve(bytes);
         std::vector<runtime::Message> expected;
         if (m_program.warning && calculation.warns(bytes))

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A long, unplanned session on a program's real window, the way people use a calculator:
@@ -25,20 +27,32 @@
 // on a failure it prints the seed and a locally minimal list of actions that still fails.
 namespace testsupport::soak {
 
+// The texts of all the boxes before a press, by box name, in UTF-8 as the window hands
+// them over. A name the program does not have stops the soak at once.
+class Boxes {
+public:
+    Boxes(const QStringList& names, const QStringList& texts);
+    std::string_view operator[](std::string_view name) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> m_texts;
+};
+
 // One calculation of the program: its button, the box it writes, and the outcome the
-// solver gives for the texts of all the boxes (in the program's box order).
+// solver gives for the texts of the boxes, wired by hand by box name, so that a window that
+// hands its calculation the wrong boxes differs from it.
 struct Calculation {
     QString button;
     QString target;
-    std::function<runtime::SolveOutcome(const std::vector<std::string>& boxes)> solve;
+    std::function<runtime::SolveOutcome(const Boxes& boxes)> solve;
     // Whether the warning must come first for these texts, worked out by the soak itself.
-    std::function<bool(const std::vector<std::string>& boxes)> warns;
+    std::function<bool(const Boxes& boxes)> warns;
 };
 
 struct Program {
     const char* name;  // as the summary line names it
-    const char* title; // the program's title, for message boxes that name none
-    MakeWindow makeWindow;
+    const char* title; // the program's title, as its message boxes that name none must show
+    const runtime::CalculatorDescription& calculator; // whose window is played
     QStringList boxes;
     std::vector<Calculation> calculations;
     runtime::Message error;

@@ -11,6 +11,7 @@ int main(int argc, char** argv)
 {
     using namespace testsupport::soak;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(kSoakProgram.title));
+    // As the program's start-up does.
+    QApplication::setApplicationName(QString::fromUtf8(kSoakProgram.calculator.title));
     return run(kSoakProgram, kSoakRegressions, argc, argv);
 }

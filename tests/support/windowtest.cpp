@@ -4,6 +4,7 @@
 #include "tests/support/windowtest.h"
 
 #include "runtime/window/accessibility.h"
+#include "runtime/window/calculatorwindow.h"
 #include "runtime/window/startup.h"
 
 #include <QAbstractButton>
@@ -50,12 +51,12 @@ char* toString(const std::vector<Message>& messages)
 
 namespace testsupport {
 
-FormFixture::FormFixture(const char* programTitle, MakeWindow makeWindow, QStringList boxes)
-    : m_makeWindow(std::move(makeWindow)), m_boxes(std::move(boxes))
+FormFixture::FormFixture(const runtime::CalculatorDescription& calculator, QStringList boxes)
+    : m_calculator(calculator), m_boxes(std::move(boxes))
 {
     // As the program's start-up does: the title of message boxes that name none, and Qt's
     // own texts in Chinese.
-    QApplication::setApplicationName(QString::fromUtf8(programTitle));
+    QApplication::setApplicationName(QString::fromUtf8(calculator.title));
     runtime::installQtTranslations(*QCoreApplication::instance());
 }
 
@@ -67,7 +68,7 @@ void FormFixture::init()
 
 std::unique_ptr<QWidget> FormFixture::open(runtime::ShowMessage showMessage)
 {
-    std::unique_ptr<QWidget> window = m_makeWindow(std::move(showMessage));
+    auto window = std::make_unique<runtime::CalculatorWindow>(m_calculator, std::move(showMessage));
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         qWarning("the window was not exposed");

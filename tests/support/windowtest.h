@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "runtime/window/calculatordescription.h"
 #include "runtime/window/messagebox.h"
 
 #include <QColor>
@@ -40,9 +41,6 @@ private:
     std::vector<runtime::Message> m_shown;
 };
 
-// Makes a program's window with the given way of showing messages.
-using MakeWindow = std::function<std::unique_ptr<QWidget>(runtime::ShowMessage)>;
-
 // The control `name` of a window, found by its object name as any outside test would; a
 // missing or misnamed one, or one of another type, stops the test at once.
 template <typename Control>
@@ -59,8 +57,9 @@ Control& control(QWidget& window, const QString& name)
 // at once.
 class FormFixture {
 public:
-    // `boxes`: the names of the form's boxes, in the order setBoxes() and boxTexts() use.
-    FormFixture(const char* programTitle, MakeWindow makeWindow, QStringList boxes);
+    // The window of `calculator`; `boxes`: the names of its boxes, in the order setBoxes()
+    // and boxTexts() use.
+    FormFixture(const runtime::CalculatorDescription& calculator, QStringList boxes);
 
     void init();
     void cleanup() { m_window.reset(); }
@@ -84,7 +83,7 @@ public:
     std::unique_ptr<QWidget> open(runtime::ShowMessage showMessage);
 
 private:
-    MakeWindow m_makeWindow;
+    const runtime::CalculatorDescription& m_calculator;
     QStringList m_boxes;
     MessageRecorder m_messages;
     std::unique_ptr<QWidget> m_window;

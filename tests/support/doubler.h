@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "runtime/core/solveoutcome.h"
+#include "runtime/window/calculatordescription.h"
+
+#include <string_view>
+
+// A third calculator, for the tests only: two boxes, each worked out from the other (B is
+// twice A), declared as Tessel and Dravik are, by a solver and a description and no window
+// code, so that the shared suite checks that a new calculator needs none. It borrows
+// Tessel's icon and circuit picture.
+namespace doubler {
+
+namespace DoublerSolver {
+
+runtime::SolveOutcome solveB(std::string_view aText);
+runtime::SolveOutcome solveA(std::string_view bText);
+
+} // namespace DoublerSolver
+
+extern const runtime::CalculatorDescription Doubler;
+
+} // namespace doubler
