@@ -13,7 +13,7 @@
 #include "divider/dravik.h"
 
 #include "bench/controls.h"
-#include "runtime/window/calculatorwindow.h"
+#include "runtime/form/calculatorwindow.h"
 
 #include "bench/procmemory.h"
 

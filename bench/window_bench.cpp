@@ -9,8 +9,8 @@
 #include "divider/dravik.h"
 
 #include "bench/controls.h"
-#include "runtime/window/calculatorwindow.h"
-#include "runtime/window/quantitybox.h"
+#include "runtime/form/calculatorwindow.h"
+#include "runtime/widgets/quantitybox.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -123,14 +123,14 @@ function(add_calculator program)
   endif()
 
   add_library(${part}_description STATIC ${ARG_DESCRIPTION})
-  target_link_libraries(${part}_description PUBLIC ${part}_solver runtime_window PRIVATE project_warnings)
+  target_link_libraries(${part}_description PUBLIC ${part}_solver runtime_form PRIVATE project_warnings)
   string(REPLACE ".cpp" ".h" description_header ${ARG_DESCRIPTION})
   expose_headers(${part}_description ${description_header})
   embed_picture(${part}_description ${PROJECT_SOURCE_DIR}/assets/${lower}-circuit.svg)
   embed_icons(${part}_description ${lower})
 
   qt_add_executable(${program} main.cpp)
-  target_link_libraries(${program} PRIVATE ${part}_description project_warnings)
+  target_link_libraries(${program} PRIVATE ${part}_description runtime_application project_warnings)
   target_compile_definitions(${program} PRIVATE APPLICATION_ID="${ARG_ID}")
   set_target_properties(${program} PROPERTIES OUTPUT_NAME ${lower} RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 

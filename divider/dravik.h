@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/window/calculatordescription.h"
+#include "runtime/form/calculatordescription.h"
 
 // Dravik, as data: its form, its error message and voltage warning, and each button's
 // calculation in DividerSolver with the boxes it reads and the box it writes; the warning

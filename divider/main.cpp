@@ -3,7 +3,7 @@
 
 #include "divider/dravik.h"
 
-#include "runtime/window/startup.h"
+#include "runtime/application/startup.h"
 
 int main(int, char** argv)
 {

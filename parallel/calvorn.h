@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/window/calculatordescription.h"
+#include "runtime/form/calculatordescription.h"
 
 // Tessel, as data: its form Calvorn, its error message, and each button's calculation in
 // ParallelSolver with the boxes it reads and the box it writes.

@@ -3,7 +3,7 @@
 
 #include "parallel/calvorn.h"
 
-#include "runtime/window/startup.h"
+#include "runtime/application/startup.h"
 
 int main(int, char** argv)
 {

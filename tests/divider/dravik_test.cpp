@@ -6,8 +6,8 @@
 // its circuit picture, whole inside the picture box.
 #include "divider/dravik.h"
 
-#include "runtime/window/picturebox.h"
-#include "runtime/window/quantitybox.h"
+#include "runtime/widgets/picturebox.h"
+#include "runtime/widgets/quantitybox.h"
 #include "tests/support/calculatorsuite.h"
 
 #include <QApplication>

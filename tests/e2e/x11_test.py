@@ -31,6 +31,7 @@ however the test ends.
 """
 
 import os
+import socket
 import subprocess
 import time
 
@@ -418,11 +419,26 @@ def check_startup_notification(calculator):
 
 
 def check_no_display(calculator):
-    """With no display at all, with one that is not there, and with one whose server
-    refuses the connection (it wants a cookie that the program does not have): one line
-    that says which, and status 1. libxcb's own line on the refusal may come first."""
+    """With no display at all, with one that is not there, with one whose socket is left by
+    a server gone, and with one whose server refuses the connection (it wants a cookie that
+    the program does not have): one line that says which, and status 1. libxcb's own line
+    on the refusal may come first, once."""
     name = os.path.basename(calculator.program)
-    free = next(n for n in range(4000, 5000) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
+    free, dead = [n for n in range(4000, 5000) if not os.path.exists(f"/tmp/.X11-unix/X{n}")][:2]
+    # A socket nobody listens on any more, as a server that was killed leaves it.
+    os.makedirs("/tmp/.X11-unix", exist_ok=True)
+    left = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    left.bind(f"/tmp/.X11-unix/X{dead}")
+    left.close()
+    try:
+        check_each_missing_display(calculator, name, free, dead)
+    finally:
+        os.unlink(f"/tmp/.X11-unix/X{dead}")
+    print(f"PASS {name} without a display, with one not there, one gone and one that refuses: status 1 and one line "
+          "each")
+
+
+def check_each_missing_display(calculator, name, free, dead):
     environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     with Processes() as processes:
         cookies = os.path.join(processes.folder("auth"), "cookies")
@@ -431,6 +447,7 @@ def check_no_display(calculator):
         guarded = processes.start_x_server("-auth", cookies)
         cases = ((None, f"{name}: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n"),
                  (f":{free}", f"{name}: cannot connect to display :{free}\n"),
+                 (f":{dead}", f"{name}: cannot connect to display :{dead}\n"),
                  (guarded, f"{name}: display {guarded} refused the connection\n"))
         for display, wanted in cases:
             env = dict(environment, XAUTHORITY=os.devnull, **({"DISPLAY": display} if display else {}))
@@ -442,7 +459,6 @@ def check_no_display(calculator):
                 said = said[len(libxcb):].lstrip("\n")
             if result.returncode != 1 or said != wanted:
                 raise Failure(f"{name} with DISPLAY={display}: status {result.returncode}, said {result.stderr!r}")
-    print(f"PASS {name} without a display, with one not there and with one that refuses: status 1 and one line each")
 
 
 def check_low_colour(calculator):

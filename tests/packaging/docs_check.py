@@ -11,7 +11,7 @@ ones, with no warning; its footer keeps its fields apart. A Chinese page shows n
 blank: no single blank after Chinese punctuation or between two Chinese characters, where
 groff would have joined two source lines (the gap between a tag and its text, of two blanks
 or more, is a column's). No page hyphenates a word at the end of a line (a label such as
-"Select All" must read as it stands), and a formula stands whole on one line: a line that
+"Select All" must read as it stands; a line may end at a hyphen the page itself has), and a formula stands whole on one line: a line that
 holds an "=" has its parentheses balanced and neither starts nor ends with an operator.
 Each English page names the texts of the window in its WINDOW TEXTS section. The Chinese
 paragraphs of the metainfo files under PREFIX/share/metainfo hold no line break either,
@@ -31,7 +31,8 @@ CHINESE = "\u3000-\u303f\u4e00-\u9fff\uff00-\uffef"
 PUNCTUATION = "\u3000-\u303f\uff00-\uff0f\uff1a-\uff20\uff3b-\uff40\uff5b-\uff65"
 STRAY = re.compile(f"(?<! )([{PUNCTUATION}] |[\u4e00-\u9fff] (?=[\u4e00-\u9fff]))(?! )")
 FOOTER_RUN_TOGETHER = re.compile(r"\d\.\d+\.\d+\d{4}-")
-HYPHENATED = re.compile(r"[^\W\d_][\u2010-]$")
+HYPHENATED = re.compile(r"([^\W\d_]+)[\u2010-]$")
+FIRST_WORD = re.compile(r"^([^\W\d_]+)")
 OPERATOR_AT_END = re.compile(r"[=+\u00d7/\u2212-]$")
 OPERATOR_AT_START = re.compile(r"^[=+\u00d7/\u2212]")
 POINT_ALWAYS = re.compile(r"point is always|小数点总是")
@@ -64,26 +65,41 @@ def check_point_rule(where, text):
         fail(f"{where} says the {said.group(0)!r} half-width one, but the ideographic full stop counts too")
 
 
+def check_hyphen(where, line, following, source):
+    """A line may end at a hyphen the page has (zero-width), not at one groff put in."""
+    ended = HYPHENATED.search(line)
+    if not ended:
+        return
+    rest = FIRST_WORD.search(following)
+    if not rest or f"{ended.group(1)}-{rest.group(1)}" not in source:
+        fail(f"{where}: a word is hyphenated at the end of {line!r}")
+
+
+def page_source(page):
+    """The page's text as written, its hyphens as plain ones."""
+    with gzip.open(page, "rt", encoding="utf-8") if page.endswith(".gz") else open(page, encoding="utf-8") as f:
+        return f.read().replace("\\-", "-")
+
+
 def check_page(page):
     chinese = "/zh_CN/" in page
     locale = "zh_CN.UTF-8" if chinese else "C.UTF-8"
+    source = page_source(page)
     for width in (70, 80):
         rendered = render(page, locale, width)
         lines = rendered.splitlines()
         footer = lines[-1] if lines else ""
         if FOOTER_RUN_TOGETHER.search(footer):
             fail(f"{page} at {width} columns: the footer runs together: {footer!r}")
-        for line in (line.strip() for line in lines):
+        lines = [line.strip() for line in lines]
+        for number, line in enumerate(lines):
             where = f"{page} at {width} columns"
             if chinese and STRAY.search(line):
                 fail(f"{where}: a stray blank in {line!r}")
-            if HYPHENATED.search(line):
-                fail(f"{where}: a word is hyphenated at the end of {line!r}")
+            check_hyphen(where, line, lines[number + 1] if number + 1 < len(lines) else "", source)
             check_formula(where, line)
         check_point_rule(page, rendered)
     if not chinese:
-        with gzip.open(page, "rt", encoding="utf-8") if page.endswith(".gz") else open(page, encoding="utf-8") as f:
-            source = f.read()
         if ".SH WINDOW TEXTS" not in source:
             fail(f"{page} has no WINDOW TEXTS section naming what the window shows")
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/window/formbuilder.h"
+#include "runtime/form/formbuilder.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -5,7 +5,7 @@
 // over the same window, as an error box follows a warning in one press, opens as soon as
 // the first has closed, with no event loop between the two while no screen reader listens;
 // and one whose native window another client destroyed is dismissed at once.
-#include "runtime/window/messagebox.h"
+#include "runtime/messages/messagebox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -7,7 +7,7 @@
 //
 // Each wait is followed by a comparison, which says what it came to: Qt 6.8's QTRY_
 // macros do not build with -Wconversion.
-#include "runtime/window/orderedinputapplication.h"
+#include "runtime/application/orderedinputapplication.h"
 
 #include "tests/support/watchdog.h"
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime/window/drawnimage.h"
-#include "runtime/window/picturebox.h"
+#include "runtime/widgets/drawnimage.h"
+#include "runtime/widgets/picturebox.h"
 
 #include <QTest>
 

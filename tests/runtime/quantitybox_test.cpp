@@ -6,9 +6,9 @@
 // from its start when the box is not being edited; a double click takes the whole number;
 // and any text query, with any offset and boundary, answers at once and within the text,
 // which is the text the box draws.
-#include "runtime/window/quantitybox.h"
+#include "runtime/widgets/quantitybox.h"
 
-#include "runtime/window/accessibility.h"
+#include "runtime/application/accessibility.h"
 #include "tests/support/watchdog.h"
 
 #include <QAccessible>

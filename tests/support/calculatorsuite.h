@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "runtime/window/calculatordescription.h"
+#include "runtime/form/calculatordescription.h"
 #include "tests/support/windowtest.h"
 
 #include <QApplication>

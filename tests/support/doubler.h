@@ -4,7 +4,7 @@
 #pragma once
 
 #include "runtime/core/solveoutcome.h"
-#include "runtime/window/calculatordescription.h"
+#include "runtime/form/calculatordescription.h"
 
 #include <string_view>
 

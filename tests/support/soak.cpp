@@ -3,10 +3,10 @@
 
 #include "tests/support/soak.h"
 
-#include "runtime/window/calculatorwindow.h"
+#include "runtime/form/calculatorwindow.h"
 
 #include "runtime/core/numbertext.h"
-#include "runtime/window/quantitybox.h"
+#include "runtime/widgets/quantitybox.h"
 #include "tests/support/attempt.h"
 
 #include <QAbstractButton>

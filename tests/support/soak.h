@@ -4,7 +4,7 @@
 #pragma once
 
 #include "runtime/core/solveoutcome.h"
-#include "runtime/window/messagebox.h"
+#include "runtime/messages/messagebox.h"
 #include "tests/support/windowtest.h"
 
 #include <QString>

@@ -5,13 +5,14 @@
 //   <name>_soak [--seed S] [--actions N]
 #include "tests/support/soak.h"
 
+#include "runtime/application/startup.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     using namespace testsupport::soak;
     QApplication application(argc, argv);
-    // As the program's start-up does.
-    QApplication::setApplicationName(QString::fromUtf8(kSoakProgram.calculator.title));
+    runtime::setUpApplication(application, kSoakProgram.calculator);
     return run(kSoakProgram, kSoakRegressions, argc, argv);
 }

@@ -3,9 +3,9 @@
 
 #include "tests/support/windowtest.h"
 
-#include "runtime/window/accessibility.h"
-#include "runtime/window/calculatorwindow.h"
-#include "runtime/window/startup.h"
+#include "runtime/application/startup.h"
+#include "runtime/form/calculatorwindow.h"
+#include "runtime/messages/announcer.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -54,10 +54,7 @@ namespace testsupport {
 FormFixture::FormFixture(const runtime::CalculatorDescription& calculator, QStringList boxes)
     : m_calculator(calculator), m_boxes(std::move(boxes))
 {
-    // As the program's start-up does: the title of message boxes that name none, and Qt's
-    // own texts in Chinese.
-    QApplication::setApplicationName(QString::fromUtf8(calculator.title));
-    runtime::installQtTranslations(*QCoreApplication::instance());
+    runtime::setUpApplication(*qApp, calculator);
 }
 
 void FormFixture::init()

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "runtime/window/calculatordescription.h"
-#include "runtime/window/messagebox.h"
+#include "runtime/form/calculatordescription.h"
+#include "runtime/messages/messagebox.h"
 
 #include <QColor>
 #include <QImage>

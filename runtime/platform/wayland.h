@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+
+// What start-up asks of a Wayland display, when Qt could not open one.
+namespace runtime::wayland {
+
+// Whether a compositor takes connections on the socket of the display `name`, as
+// libwayland-client finds it: `name` itself when it is a path, or else in XDG_RUNTIME_DIR.
+bool displayAnswers(const QByteArray& name);
+
+} // namespace runtime::wayland

@@ -1,0 +1,477 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "runtime/widgets/quantitybox.h"
+
+#include "runtime/core/numbertext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QStyleHints>
+#include <QValidator>
+
+#include <algorithm>
+#include <utility>
+
+namespace runtime {
+namespace {
+
+// What the steps may hold in all, in characters (two bytes each), and what Qt's own history
+// may hold before it is emptied: enough for any text typed or pasted by hand, far below
+// what megabyte pastes would pile up.
+constexpr std::size_t kStepCharacters = 4u << 20;
+// How many steps a box keeps, undone ones included: more than anyone takes back by hand. The
+// characters alone would let a day of presses keep a million short steps.
+constexpr std::size_t kMaxSteps = 100;
+constexpr std::size_t kQtHistoryCharacters = 4096;
+
+// How many characters longer `after` is than `before`.
+long long grownBy(const QString& before, const QString& after)
+{
+    return static_cast<long long>(after.size()) - static_cast<long long>(before.size());
+}
+
+// The keys of undo and redo: the platform's own, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on
+// every platform, which the documentation promises (Qt's xcb platform knows no Ctrl+Y).
+bool isUndoKey(const QKeyEvent& key)
+{
+    const auto pressed = key.modifiers() & ~Qt::KeypadModifier;
+    return key.matches(QKeySequence::Undo) || (key.key() == Qt::Key_Z && pressed == Qt::ControlModifier);
+}
+
+bool isRedoKey(const QKeyEvent& key)
+{
+    const auto pressed = key.modifiers() & ~Qt::KeypadModifier;
+    return key.matches(QKeySequence::Redo) || (key.key() == Qt::Key_Y && pressed == Qt::ControlModifier)
+        || (key.key() == Qt::Key_Z && pressed == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+// How many characters an edit from `before` to `after` inserted and removed, at most: the
+// commands it left in Qt's own history, which keeps one for each.
+std::size_t charactersEdited(const QString& before, const QString& after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    return static_cast<std::size_t>(before.size() + after.size() - 2 * (prefix + suffix));
+}
+
+bool isNumberAt(const QString& text, qsizetype at)
+{
+    return isNumberCharacter(text.at(at).unicode());
+}
+
+} // namespace
+
+class QuantityBox::WholeSteps {
+public:
+    explicit WholeSteps(QuantityBox& box) : m_rollback(box.m_wholeSteps, true) {}
+
+private:
+    QScopedValueRollback<bool> m_rollback;
+};
+
+// The bound for whatever reaches Qt's own insert. Qt cuts an insert at maxLength, one past
+// the bound, so one that would pass it makes a text of kMaxLength + 1, which this refuses,
+// and Qt takes the whole insert back. (Qt 6.4 copies the kept part once for every character
+// of a cut insert, which for a megabyte takes a minute: the routes that bring long texts
+// are weighed before they reach it, in QuantityBox::takes; quantitybox_test
+// aHugePasteIsRefusedAtOnce. QLineEdit::inputRejected would
+// not do for the beep: Qt 6 sends it for the cut as well, two beeps for one refusal.)
+class QuantityBox::LengthBound final : public QValidator {
+public:
+    explicit LengthBound(QuantityBox& box) : QValidator(&box), m_box(box) {}
+
+    State validate(QString& text, int& /*cursor*/) const override
+    {
+        if (text.size() <= QuantityBox::kMaxLength)
+            return Acceptable;
+        m_box.refuse();
+        return Invalid;
+    }
+
+private:
+    QuantityBox& m_box;
+};
+
+QuantityBox::QuantityBox(QWidget* parent) : QLineEdit(parent)
+{
+    // QLineEdit's default bound, 32767 characters, cuts a longer paste to fit without a
+    // word; one past our own lets LengthBound refuse it whole.
+    setMaxLength(kMaxLength + 1);
+    setValidator(new LengthBound(*this));
+    connect(this, &QLineEdit::textEdited, this, &QuantityBox::edited);
+    connect(this, &QLineEdit::textChanged, this, &QuantityBox::changed);
+}
+
+void QuantityBox::writeResult(const QString& result)
+{
+    // Results in a row are one step, from the text before the first of them, as long as
+    // the box still shows the last.
+    if (!(m_last == Last::Result && text() == m_current))
+        push(m_undo, text());
+    m_redo.clear();
+    m_current = result;
+    m_last = Last::Result;
+    setShownText(result);
+    showFromTheStart(false);
+}
+
+void QuantityBox::edit(int start, int end, const QString& replacement)
+{
+    if (isReadOnly())
+        return;
+    const int length = static_cast<int>(text().size());
+    start = std::clamp(start, 0, length);
+    end = std::clamp(end, 0, length);
+    if (!takes(length - std::abs(end - start), replacement))
+        return;
+    const WholeSteps whole(*this);
+    setSelection(std::min(start, end), std::abs(end - start));
+    insert(replacement);
+}
+
+void QuantityBox::refuse()
+{
+    QApplication::beep();
+    emit refused();
+}
+
+bool QuantityBox::takes(const QString& inserted)
+{
+    return takes(text().size() - selectionLength(), inserted);
+}
+
+bool QuantityBox::takes(qsizetype kept, const QString& inserted)
+{
+    if (kept + inserted.size() <= kMaxLength)
+        return true;
+    refuse();
+    return false;
+}
+
+void QuantityBox::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    if (mode == QClipboard::Selection)
+        deselect(); // as Qt's middle click: at the cursor, not over the selection
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (!takes(pasted))
+        return;
+    const WholeSteps whole(*this);
+    insert(pasted);
+}
+
+void QuantityBox::undoStep()
+{
+    step(m_undo, m_redo);
+}
+
+void QuantityBox::redoStep()
+{
+    step(m_redo, m_undo);
+}
+
+QRect QuantityBox::characterRect(int offset) const
+{
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    // The drawn text's origin, from where the cursor is drawn: cursorRect() is centred on
+    // it, and, unlike a guess from the margins, follows the box's scrolling.
+    const QFontMetrics metrics = fontMetrics();
+    const QRectF cursor = cursorRect();
+    const int origin = qRound(cursor.center().x()) - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    const QRect contents = contentsRect().marginsRemoved(textMargins());
+    return {origin + metrics.horizontalAdvance(shown.left(offset)), contents.top() + (contents.height() - metrics.height()) / 2,
+        metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height()};
+}
+
+void QuantityBox::edited(const QString& text)
+{
+    if (text == m_current)
+        return;
+    // A run of characters typed one by one is one step, and so is a run of them deleted.
+    const long long grown = grownBy(m_current, text);
+    const Last now = m_wholeSteps ? Last::Nothing
+        : grown == 1              ? Last::Typing
+        : grown == -1             ? Last::Deleting
+                                  : Last::Nothing;
+    if (now == Last::Nothing || now != m_last)
+        push(m_undo, m_current);
+    m_redo.clear();
+    m_sinceQtCleared += charactersEdited(m_current, text);
+    m_current = text;
+    m_last = now;
+    if (m_sinceQtCleared > kQtHistoryCharacters) {
+        const int cursor = cursorPosition();
+        setShownText(text); // empties Qt's own history
+        setCursorPosition(cursor);
+    }
+}
+
+void QuantityBox::changed(const QString& text)
+{
+    // A write that came past every route above (QLineEdit::setText from elsewhere) is a
+    // step too, so that the history never skips a text the box held.
+    if (m_showing || text == m_current)
+        return;
+    push(m_undo, m_current);
+    m_redo.clear();
+    m_current = text;
+    m_last = Last::Nothing;
+}
+
+void QuantityBox::step(std::deque<QString>& from, std::deque<QString>& to)
+{
+    if (from.empty() || m_composing)
+        return;
+    // Taken before the text it replaces is pushed, so that a full history keeps its steps.
+    QString replaced = std::exchange(m_current, std::move(from.back()));
+    from.pop_back();
+    push(to, std::move(replaced));
+    m_last = Last::Nothing;
+    setShownText(m_current);
+    showFromTheStart(true);
+}
+
+void QuantityBox::setShownText(const QString& text)
+{
+    // setText empties QLineEdit's own history, which this one stands in for.
+    const QScopedValueRollback showing(m_showing, true);
+    setText(text);
+    m_sinceQtCleared = 0;
+}
+
+void QuantityBox::showFromTheStart(bool selected)
+{
+    // QLineEdit scrolls to keep its cursor in view: with the cursor at the start, the start
+    // is in view; selected from the end, the whole text is still taken by Ctrl+C or a key.
+    const int length = static_cast<int>(text().size());
+    if (selected)
+        setSelection(length, -length);
+    else
+        setCursorPosition(0);
+}
+
+bool QuantityBox::fitsTheBox() const
+{
+    // A text that fits is in view wherever the cursor is: moving the cursor then would only
+    // tell a screen reader of a move nobody made, which Orca 43 speaks ("Text unselected")
+    // as the focus leaves for the button just pressed (quantitybox_test
+    // aTextThatFitsKeepsItsCursorWhenTheFocusLeaves).
+    constexpr int kQtInnerMargins = 2 * 2; // QLineEdit's own margin on either side
+    const int room = contentsRect().marginsRemoved(textMargins()).width() - kQtInnerMargins;
+    return fontMetrics().horizontalAdvance(text()) <= room;
+}
+
+void QuantityBox::push(std::deque<QString>& steps, QString text)
+{
+    steps.push_back(std::move(text));
+    trim();
+}
+
+void QuantityBox::trim()
+{
+    while (m_undo.size() + m_redo.size() > kMaxSteps)
+        (m_undo.size() > 1 ? m_undo : m_redo).pop_front();
+    std::size_t held = 0;
+    for (const QString& step : m_undo)
+        held += static_cast<std::size_t>(step.size());
+    for (const QString& step : m_redo)
+        held += static_cast<std::size_t>(step.size());
+    // The oldest steps go first; the latest undo step stays, whatever its size.
+    while (held > kStepCharacters && (m_undo.size() > 1 || !m_redo.empty())) {
+        std::deque<QString>& from = m_undo.size() > 1 ? m_undo : m_redo;
+        held -= static_cast<std::size_t>(from.front().size());
+        from.pop_front();
+    }
+}
+
+bool QuantityBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (isUndoKey(key) || isRedoKey(key)) {
+            event->accept(); // the box's own key, not a window shortcut
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
+void QuantityBox::keyPressEvent(QKeyEvent* event)
+{
+    if (isUndoKey(*event)) {
+        undoStep();
+        return;
+    }
+    if (isRedoKey(*event)) {
+        redoStep();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        const WholeSteps whole(*this);
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void QuantityBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    const std::optional<Place> place = std::exchange(m_placeWhileInactive, std::nullopt);
+    if (event->reason() == Qt::ActiveWindowFocusReason && place && place->text == text()) {
+        setSelection(place->anchor, place->cursor - place->anchor);
+        return;
+    }
+    // Qt selects the whole text when the focus comes by Tab or a shortcut, with the cursor
+    // at its end, and so scrolls the end into view: the same selection taken from the end
+    // keeps the start in view.
+    const auto reason = event->reason();
+    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    if (selectsAll && !fitsTheBox() && selectedText().size() == text().size())
+        showFromTheStart(true);
+}
+
+void QuantityBox::focusOutEvent(QFocusEvent* event)
+{
+    const auto reason = event->reason();
+    // The window is inactive, and the person reads the box from elsewhere: its start in
+    // view, a selection kept but anchored so that the cursor, and so the view, is at its
+    // start (a selected whole number, or the whole text, from the text's first character).
+    // Moved before Qt's own handling, which hides the cursor: a move after it would draw
+    // the cursor again in the inactive window. An open composition stays as it is, as a
+    // move of the cursor would commit it.
+    if (reason == Qt::ActiveWindowFocusReason && !m_composing && !fitsTheBox()) {
+        const int cursor = cursorPosition();
+        const int start = hasSelectedText() ? selectionStart() : cursor;
+        const int end = start + static_cast<int>(selectedText().size());
+        m_placeWhileInactive = Place{text(), cursor, cursor == start ? end : start};
+        if (start == end)
+            setCursorPosition(0);
+        else
+            setSelection(end, start - end);
+    }
+    QLineEdit::focusOutEvent(event);
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return; // a popup such as the context menu keeps the cursor and the view as they were
+    m_composing = false; // the input method commits or drops it as the focus goes
+    if (!fitsTheBox())
+        showFromTheStart(false); // left for another control: not being edited any more
+}
+
+void QuantityBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt's own double click selects a word, which splits "-1666.666667" at its sign and its
+    // point, and starts the wait for a triple click, which selects the whole text.
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QString shown = text();
+    const qsizetype at = cursorPositionAt(event->position().toPoint());
+    qsizetype start = at;
+    qsizetype end = at;
+    while (start > 0 && isNumberAt(shown, start - 1))
+        --start;
+    while (end < shown.size() && isNumberAt(shown, end))
+        ++end;
+    // Off a number, such as on a blank or in a word, a word as anywhere else.
+    const bool hasDigit = std::any_of(shown.begin() + start, shown.begin() + end, [](QChar c) { return c.isDigit(); });
+    if (hasDigit)
+        setSelection(static_cast<int>(start), static_cast<int>(end - start));
+}
+
+void QuantityBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A middle click pastes the primary selection when the button is released.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        pasteFrom(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void QuantityBox::dropEvent(QDropEvent* event)
+{
+    // Qt inserts a drop at the pointer without taking the selection away first.
+    const QString dropped = event->mimeData()->text();
+    if (!isReadOnly() && !dropped.isNull() && !takes(text().size(), dropped)) {
+        event->ignore();
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave); // the drop cursor away
+        return;
+    }
+    const WholeSteps whole(*this);
+    QLineEdit::dropEvent(event);
+}
+
+void QuantityBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    const bool composed = std::exchange(m_composing, !event->preeditString().isEmpty());
+    if (!event->commitString().isEmpty() && !takes(event->commitString())) {
+        QInputMethodEvent cleared; // the composition ends, and nothing is committed
+        QLineEdit::inputMethodEvent(&cleared);
+        return;
+    }
+    // What a composition commits is a step of its own, as a paste is; a character that an
+    // input method commits at once, such as a full-width digit, is typed as a key types it.
+    std::optional<WholeSteps> whole;
+    if (composed)
+        whole.emplace(*this);
+    QLineEdit::inputMethodEvent(event);
+}
+
+void QuantityBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Qt's own menu, but its undo and redo would walk Qt's history, and its entries can be
+    // told apart only by their texts. The same entries, in Qt's words (and so in its
+    // translations) and order, are made here; cut, paste and delete are steps of their own.
+    QMenu menu(this);
+    const auto add = [&](const char* text, const char* icon, QKeySequence::StandardKey keys, bool enabled, auto slot) {
+        QString label = QLineEdit::tr(text);
+        if (keys != QKeySequence::UnknownKey && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+            label += u'\t' + QKeySequence(keys).toString(QKeySequence::NativeText);
+        QAction* action = menu.addAction(QIcon::fromTheme(QLatin1String(icon)), label);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    add("&Undo", "edit-undo", QKeySequence::Undo, editable && canUndo() && !m_composing, &QuantityBox::undoStep);
+    add("&Redo", "edit-redo", QKeySequence::Redo, editable && canRedo() && !m_composing, &QuantityBox::redoStep);
+    menu.addSeparator();
+    add("Cu&t", "edit-cut", QKeySequence::Cut, editable && selected, &QLineEdit::cut);
+    add("&Copy", "edit-copy", QKeySequence::Copy, selected, &QLineEdit::copy);
+    add("&Paste", "edit-paste", QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { pasteFrom(QClipboard::Clipboard); });
+    add("Delete", "edit-delete", QKeySequence::UnknownKey, editable && hasSelectedText(), &QLineEdit::del);
+    menu.addSeparator();
+    add("Select All", "edit-select-all", QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(),
+        &QLineEdit::selectAll);
+    const WholeSteps whole(*this);
+    menu.exec(event->globalPos());
+}
+
+} // namespace runtime
