@@ -19,7 +19,6 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyleHints>
-#include <QValidator>
 
 #include <algorithm>
 #include <utility>
@@ -27,20 +26,9 @@
 namespace runtime {
 namespace {
 
-// What the steps may hold in all, in characters (two bytes each), and what Qt's own history
-// may hold before it is emptied: enough for any text typed or pasted by hand, far below
-// what megabyte pastes would pile up.
-constexpr std::size_t kStepCharacters = 4u << 20;
-// How many steps a box keeps, undone ones included: more than anyone takes back by hand. The
-// characters alone would let a day of presses keep a million short steps.
-constexpr std::size_t kMaxSteps = 100;
+// What Qt's own history may hold before it is emptied: enough for any text typed by hand,
+// far below what megabyte pastes would pile up.
 constexpr std::size_t kQtHistoryCharacters = 4096;
-
-// How many characters longer `after` is than `before`.
-long long grownBy(const QString& before, const QString& after)
-{
-    return static_cast<long long>(after.size()) - static_cast<long long>(before.size());
-}
 
 // The keys of undo and redo: the platform's own, and Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z on
 // every platform, which the documentation promises (Qt's xcb platform knows no Ctrl+Y).
@@ -57,9 +45,13 @@ bool isRedoKey(const QKeyEvent& key)
         || (key.key() == Qt::Key_Z && pressed == (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
-// How many characters an edit from `before` to `after` inserted and removed, at most: the
-// commands it left in Qt's own history, which keeps one for each.
-std::size_t charactersEdited(const QString& before, const QString& after)
+// How many characters an edit from `before` to `after` took out and put in, at most.
+struct Edit {
+    qsizetype removed;
+    qsizetype inserted;
+};
+
+Edit editBetween(const QString& before, const QString& after)
 {
     const qsizetype shorter = std::min(before.size(), after.size());
     qsizetype prefix = 0;
@@ -68,7 +60,7 @@ std::size_t charactersEdited(const QString& before, const QString& after)
     qsizetype suffix = 0;
     while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
         ++suffix;
-    return static_cast<std::size_t>(before.size() + after.size() - 2 * (prefix + suffix));
+    return {before.size() - prefix - suffix, after.size() - prefix - suffix};
 }
 
 bool isNumberAt(const QString& text, qsizetype at)
@@ -86,48 +78,21 @@ private:
     QScopedValueRollback<bool> m_rollback;
 };
 
-// The bound for whatever reaches Qt's own insert. Qt cuts an insert at maxLength, one past
-// the bound, so one that would pass it makes a text of kMaxLength + 1, which this refuses,
-// and Qt takes the whole insert back. (Qt 6.4 copies the kept part once for every character
-// of a cut insert, which for a megabyte takes a minute: the routes that bring long texts
-// are weighed before they reach it, in QuantityBox::takes; quantitybox_test
-// aHugePasteIsRefusedAtOnce. QLineEdit::inputRejected would
-// not do for the beep: Qt 6 sends it for the cut as well, two beeps for one refusal.)
-class QuantityBox::LengthBound final : public QValidator {
-public:
-    explicit LengthBound(QuantityBox& box) : QValidator(&box), m_box(box) {}
-
-    State validate(QString& text, int& /*cursor*/) const override
-    {
-        if (text.size() <= QuantityBox::kMaxLength)
-            return Acceptable;
-        m_box.refuse();
-        return Invalid;
-    }
-
-private:
-    QuantityBox& m_box;
-};
-
 QuantityBox::QuantityBox(QWidget* parent) : QLineEdit(parent)
 {
-    // QLineEdit's default bound, 32767 characters, cuts a longer paste to fit without a
-    // word; one past our own lets LengthBound refuse it whole.
-    setMaxLength(kMaxLength + 1);
-    setValidator(new LengthBound(*this));
+    // QLineEdit's default bound, 32767 characters, would cut a longer paste to fit without a
+    // word. Every route that inserts asks the one gate, takes(), first, so that Qt never
+    // reaches its own bound, which it would cut at (and which Qt 6.4 does slowly, copying
+    // the kept part once for every character cut: a minute for a megabyte; quantitybox_test
+    // aHugePasteIsRefusedAtOnce).
+    setMaxLength(kMaxLength);
     connect(this, &QLineEdit::textEdited, this, &QuantityBox::edited);
     connect(this, &QLineEdit::textChanged, this, &QuantityBox::changed);
 }
 
 void QuantityBox::writeResult(const QString& result)
 {
-    // Results in a row are one step, from the text before the first of them, as long as
-    // the box still shows the last.
-    if (!(m_last == Last::Result && text() == m_current))
-        push(m_undo, text());
-    m_redo.clear();
-    m_current = result;
-    m_last = Last::Result;
+    m_history.record(result, TextHistory::Change::Result);
     setShownText(result);
     showFromTheStart(false);
 }
@@ -157,6 +122,10 @@ bool QuantityBox::takes(const QString& inserted)
     return takes(text().size() - selectionLength(), inserted);
 }
 
+// The one gate of the bound: every route that inserts text (a typed key, both pastes and
+// the middle click, the menu's paste, a drop, an input method's commit, an accessible edit)
+// asks it before Qt inserts anything, so that an insert past the bound is refused whole,
+// with one beep (QLineEdit::inputRejected would not do: Qt 6 sends it for a cut too).
 bool QuantityBox::takes(qsizetype kept, const QString& inserted)
 {
     if (kept + inserted.size() <= kMaxLength)
@@ -180,12 +149,14 @@ void QuantityBox::pasteFrom(QClipboard::Mode mode)
 
 void QuantityBox::undoStep()
 {
-    step(m_undo, m_redo);
+    if (!m_composing)
+        show(m_history.undo());
 }
 
 void QuantityBox::redoStep()
 {
-    step(m_redo, m_undo);
+    if (!m_composing)
+        show(m_history.redo());
 }
 
 QRect QuantityBox::characterRect(int offset) const
@@ -205,22 +176,22 @@ QRect QuantityBox::characterRect(int offset) const
 
 void QuantityBox::edited(const QString& text)
 {
-    if (text == m_current)
+    const QString& before = m_history.current();
+    if (text == before)
         return;
-    // A run of characters typed one by one is one step, and so is a run of them deleted.
-    const long long grown = grownBy(m_current, text);
-    const Last now = m_wholeSteps ? Last::Nothing
-        : grown == 1              ? Last::Typing
-        : grown == -1             ? Last::Deleting
-                                  : Last::Nothing;
-    if (now == Last::Nothing || now != m_last)
-        push(m_undo, m_current);
-    m_redo.clear();
-    m_sinceQtCleared += charactersEdited(m_current, text);
-    m_current = text;
-    m_last = now;
+    // A key's edit, told by what it took out and put in; the cursor is after what it put
+    // in, or where it took a character out.
+    const auto [removed, inserted] = editBetween(before, text);
+    const int cursor = cursorPosition();
+    using Change = TextHistory::Change;
+    const Change change = m_wholeSteps               ? Change::Whole
+        : inserted == 1 && removed == 0              ? Change::Typed
+        : inserted == 0 && removed == 1              ? Change::Deleted
+        : inserted == 1                              ? Change::TypedOverSelection
+                                                     : Change::Whole;
+    m_sinceQtCleared += static_cast<std::size_t>(removed + inserted); // Qt keeps a command for each
+    m_history.record(text, change, change == Change::Deleted ? cursor : cursor - 1);
     if (m_sinceQtCleared > kQtHistoryCharacters) {
-        const int cursor = cursorPosition();
         setShownText(text); // empties Qt's own history
         setCursorPosition(cursor);
     }
@@ -230,24 +201,15 @@ void QuantityBox::changed(const QString& text)
 {
     // A write that came past every route above (QLineEdit::setText from elsewhere) is a
     // step too, so that the history never skips a text the box held.
-    if (m_showing || text == m_current)
-        return;
-    push(m_undo, m_current);
-    m_redo.clear();
-    m_current = text;
-    m_last = Last::Nothing;
+    if (!m_showing)
+        m_history.record(text, TextHistory::Change::Whole);
 }
 
-void QuantityBox::step(std::deque<QString>& from, std::deque<QString>& to)
+void QuantityBox::show(const std::optional<QString>& text)
 {
-    if (from.empty() || m_composing)
+    if (!text)
         return;
-    // Taken before the text it replaces is pushed, so that a full history keeps its steps.
-    QString replaced = std::exchange(m_current, std::move(from.back()));
-    from.pop_back();
-    push(to, std::move(replaced));
-    m_last = Last::Nothing;
-    setShownText(m_current);
+    setShownText(*text);
     showFromTheStart(true);
 }
 
@@ -281,29 +243,6 @@ bool QuantityBox::fitsTheBox() const
     return fontMetrics().horizontalAdvance(text()) <= room;
 }
 
-void QuantityBox::push(std::deque<QString>& steps, QString text)
-{
-    steps.push_back(std::move(text));
-    trim();
-}
-
-void QuantityBox::trim()
-{
-    while (m_undo.size() + m_redo.size() > kMaxSteps)
-        (m_undo.size() > 1 ? m_undo : m_redo).pop_front();
-    std::size_t held = 0;
-    for (const QString& step : m_undo)
-        held += static_cast<std::size_t>(step.size());
-    for (const QString& step : m_redo)
-        held += static_cast<std::size_t>(step.size());
-    // The oldest steps go first; the latest undo step stays, whatever its size.
-    while (held > kStepCharacters && (m_undo.size() > 1 || !m_redo.empty())) {
-        std::deque<QString>& from = m_undo.size() > 1 ? m_undo : m_redo;
-        held -= static_cast<std::size_t>(from.front().size());
-        from.pop_front();
-    }
-}
-
 bool QuantityBox::event(QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride) {
@@ -330,6 +269,10 @@ void QuantityBox::keyPressEvent(QKeyEvent* event)
         pasteFrom(QClipboard::Clipboard);
         return;
     }
+    // A key that types a character, as QLineEdit takes one, passes the gate first.
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.front().isPrint() && !(event->modifiers() & Qt::ControlModifier) && !takes(typed))
+        return;
     if (event->matches(QKeySequence::Cut)) {
         const WholeSteps whole(*this);
         QLineEdit::keyPressEvent(event);

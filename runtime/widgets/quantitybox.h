@@ -3,13 +3,14 @@
 
 #pragma once
 
+#include "runtime/widgets/texthistory.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRect>
 #include <QString>
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 
 namespace runtime {
@@ -18,10 +19,9 @@ namespace runtime {
 //
 // Every write of its text passes through here: what a person types, pastes (Ctrl+V,
 // Shift+Insert, a middle click), drops, cuts or deletes; a result; an accessibility
-// client's edit; undo and redo. Each is a step of the box's own history of whole texts,
-// which Ctrl+Z, Ctrl+Y, Ctrl+Shift+Z and the context menu's 撤消 and 重做 walk: a run of
-// typing is one step, and so is a run of deletions, a paste, a drop and a run of results.
-// (QLineEdit's own history keeps a command for every character inserted, never trimmed:
+// client's edit; undo and redo. Each is a step of the box's own history of whole texts
+// (TextHistory, whose steps are as a person makes them), which Ctrl+Z, Ctrl+Y,
+// Ctrl+Shift+Z and the context menu's 撤消 and 重做 walk. (QLineEdit's own history keeps a command for every character inserted, never trimmed:
 // ten pastes of a megabyte cost some 330 MB. It is emptied as it grows, and the steps here
 // are a hundred and a few megabytes at most.)
 //
@@ -60,8 +60,8 @@ public:
     // replace or set.
     void edit(int start, int end, const QString& replacement);
 
-    bool canUndo() const { return !m_undo.empty(); }
-    bool canRedo() const { return !m_redo.empty(); }
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
     // One step back or forward; the text then shows from its start, all of it selected, as
     // when the focus comes in by Tab.
     void undoStep();
@@ -87,15 +87,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // What the last step was, so that a run of typing or of deleting stays one step.
-    enum class Last { Nothing, Typing, Deleting, Result };
-
     // While one lives, each edit is a whole step of its own however long it is: a paste of
     // one character does not join the typing before it.
     class WholeSteps;
-
-    // Holds Qt's own inserts to the bound.
-    class LengthBound;
 
     // Refuses an insert that would pass the bound: a beep, and the box as it was.
     void refuse();
@@ -107,20 +101,14 @@ private:
 
     void edited(const QString& text);
     void changed(const QString& text);
-    // Undoes or redoes one step: from the steps `from` onto the box, its text onto `to`.
-    void step(std::deque<QString>& from, std::deque<QString>& to);
+    // Shows a text undo or redo gave back, all of it selected from its start.
+    void show(const std::optional<QString>& text);
     // Sets the text, which also empties Qt's own history, as no step.
     void setShownText(const QString& text);
     void showFromTheStart(bool selected);
     // Whether the whole text is in view, wherever the cursor is.
     bool fitsTheBox() const;
-    void push(std::deque<QString>& steps, QString text);
-    void trim();
-
-    std::deque<QString> m_undo; // the texts before, the latest last
-    std::deque<QString> m_redo; // the texts undone, the latest last
-    QString m_current;          // the text the box holds, as last seen
-    Last m_last = Last::Nothing;
+    TextHistory m_history;
     bool m_wholeSteps = false;
     bool m_showing = false;
     std::size_t m_sinceQtCleared = 0; // characters Qt's own history may hold

@@ -320,6 +320,46 @@ private slots:
         QCOMPARE(m_box->cursorPosition(), 3);
     }
 
+    // The keys a person presses reach the history as the steps they make (the history's
+    // own table has the rules): a cursor move and typing over a selection start a step.
+    void stepsAreAsAPersonMakesThem_data()
+    {
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QStringList>("undone");
+        QTestEventList moved;
+        moved.addKeyClicks(QStringLiteral("12"));
+        moved.addKeyClick(Qt::Key_Left);
+        moved.addKeyClick(Qt::Key_3);
+        QTest::newRow("12, Left, 3") << moved << QStringList{"132", "12", ""};
+        QTestEventList overtyped;
+        overtyped.addKeyClicks(QStringLiteral("100"));
+        overtyped.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+        overtyped.addKeyClicks(QStringLiteral("200"));
+        QTest::newRow("100, Ctrl+A, 200") << overtyped << QStringList{"200", "100", ""};
+        QTestEventList replaced;
+        replaced.addKeyClicks(QStringLiteral("12345"));
+        replaced.addKeyClick(Qt::Key_Backspace);
+        replaced.addKeyClick(Qt::Key_Home);
+        replaced.addKeyClick(Qt::Key_Right);
+        replaced.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
+        replaced.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
+        replaced.addKeyClick(Qt::Key_9);
+        QTest::newRow("12345, BackSpace, 9 over 23") << replaced << QStringList{"194", "1234", "12345", ""};
+    }
+
+    void stepsAreAsAPersonMakesThem()
+    {
+        QFETCH(QTestEventList, keys);
+        QFETCH(QStringList, undone);
+        keys.simulate(m_box);
+        QStringList walked{m_box->text()};
+        for (int i = 0; i < 10 && m_box->canUndo(); ++i) {
+            key(*m_box, Qt::Key_Z);
+            walked << m_box->text();
+        }
+        QCOMPARE(walked, undone);
+    }
+
     // Undo and redo, by key or by the menu, leave an open composition alone: resetting
     // the input method to change the text would commit its raw letters. What the
     // composition commits is then a step of its own.

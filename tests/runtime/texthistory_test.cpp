@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Tessel and Dravik authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A box's history of whole texts, without a box: edit sequences as a person makes them, and
+// the texts that Ctrl+Z and then Ctrl+Y walk through, written by hand from the rules.
+#include "runtime/widgets/texthistory.h"
+
+#include "tests/support/casename.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Change = runtime::TextHistory::Change;
+
+struct Edit {
+    const char* text;
+    Change change;
+    int at = 0;
+};
+
+struct HistoryCase {
+    const char* name;
+    std::vector<Edit> edits;
+    std::vector<const char*> undone; // each Ctrl+Z, until there is nothing to undo
+    std::vector<const char*> redone; // then each Ctrl+Y, until there is nothing to redo
+
+    friend void PrintTo(const HistoryCase& row, std::ostream* out) { *out << row.name; }
+};
+
+std::vector<std::string> walk(runtime::TextHistory& history, bool back)
+{
+    std::vector<std::string> texts;
+    while (const auto text = back ? history.undo() : history.redo())
+        texts.push_back(text->toStdString());
+    return texts;
+}
+
+std::vector<std::string> strings(const std::vector<const char*>& texts)
+{
+    return {texts.begin(), texts.end()};
+}
+
+class EditSequences : public testing::TestWithParam<HistoryCase> {};
+
+TEST_P(EditSequences, UndoAndRedoWalkThePersonsSteps)
+{
+    const HistoryCase& c = GetParam();
+    runtime::TextHistory history;
+    for (const Edit& edit : c.edits)
+        history.record(QString::fromUtf8(edit.text), edit.change, edit.at);
+    EXPECT_EQ(walk(history, true), strings(c.undone)) << "Ctrl+Z";
+    EXPECT_EQ(walk(history, false), strings(c.redone)) << "Ctrl+Y";
+}
+
+// Typed characters are at the place each went in; Backspace and Delete give the place of
+// the character taken out.
+const HistoryCase kSequences[] = {
+    {"TypingIsOneStep", {{"1", Change::Typed, 0}, {"12", Change::Typed, 1}}, {""}, {"12"}},
+    {"ACursorMoveStartsAStep_12_Left_3",
+        {{"1", Change::Typed, 0}, {"12", Change::Typed, 1}, {"132", Change::Typed, 1}}, {"12", ""}, {"12", "132"}},
+    {"OvertypingAValueIsUndoneToIt_100_SelectAll_200",
+        {{"1", Change::Typed, 0}, {"10", Change::Typed, 1}, {"100", Change::Typed, 2}, {"2", Change::TypedOverSelection, 0},
+            {"20", Change::Typed, 1}, {"200", Change::Typed, 2}},
+        {"100", ""}, {"100", "200"}},
+    {"ReplacingTwoCharactersWithOneIsNoDeleting_12345_BackSpace_9Over23",
+        {{"1", Change::Typed, 0}, {"12", Change::Typed, 1}, {"123", Change::Typed, 2}, {"1234", Change::Typed, 3},
+            {"12345", Change::Typed, 4}, {"1234", Change::Deleted, 4}, {"194", Change::TypedOverSelection, 1}},
+        {"1234", "12345", ""}, {"12345", "1234", "194"}},
+    {"ARunOfBackSpaceIsOneStep",
+        {{"1", Change::Typed, 0}, {"12", Change::Typed, 1}, {"123", Change::Typed, 2}, {"12", Change::Deleted, 2},
+            {"1", Change::Deleted, 1}},
+        {"123", ""}, {"123", "1"}},
+    {"ARunOfDeleteIsOneStep",
+        {{"1", Change::Typed, 0}, {"12", Change::Typed, 1}, {"123", Change::Typed, 2}, {"23", Change::Deleted, 0},
+            {"3", Change::Deleted, 0}},
+        {"123", ""}, {"123", "3"}},
+    {"DeletingElsewhereStartsAStep",
+        {{"1", Change::Typed, 0}, {"12", Change::Typed, 1}, {"123", Change::Typed, 2}, {"12", Change::Deleted, 2},
+            {"2", Change::Deleted, 0}},
+        {"12", "123", ""}, {"123", "12", "2"}},
+    {"TypingAfterDeletingStartsAStep",
+        {{"1", Change::Typed, 0}, {"12", Change::Typed, 1}, {"1", Change::Deleted, 1}, {"13", Change::Typed, 1}},
+        {"1", "12", ""}, {"12", "1", "13"}},
+    {"ResultsInARowAreOneStep",
+        {{"5", Change::Typed, 0}, {"9", Change::Result}, {"8", Change::Result}}, {"5", ""}, {"5", "8"}},
+    {"TypingAfterAResultStartsAStep",
+        {{"9", Change::Result}, {"91", Change::Typed, 1}, {"8", Change::Result}}, {"91", "9", ""}, {"9", "91", "8"}},
+    {"APasteIsAStepOfItsOwnEvenWithinTyping",
+        {{"1", Change::Typed, 0}, {"145", Change::Whole}, {"1456", Change::Typed, 3}}, {"145", "1", ""},
+        {"1", "145", "1456"}},
+    {"TheSameTextAgainIsNoStep", {{"1", Change::Typed, 0}, {"1", Change::Whole}, {"1", Change::Result}}, {""}, {"1"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, EditSequences, testing::ValuesIn(kSequences), testsupport::CaseName());
+
+TEST(TextHistory, ANewEditEndsTheWayForward)
+{
+    runtime::TextHistory history;
+    history.record(QStringLiteral("1"), Change::Typed, 0);
+    ASSERT_EQ(history.undo(), QString());
+    history.record(QStringLiteral("2"), Change::Typed, 0);
+    EXPECT_FALSE(history.canRedo());
+    EXPECT_EQ(walk(history, true), std::vector<std::string>{""});
+}
+
+// Short steps are bounded by their number: a day of presses would otherwise keep every
+// text the box ever held. After undo, a full history keeps the steps it had.
+TEST(TextHistory, KeepsAHundredStepsTheOldestGoingFirst)
+{
+    runtime::TextHistory history;
+    for (int i = 0; i < 150; ++i)
+        history.record(QString::number(i), Change::Whole);
+    const std::vector<std::string> undone = walk(history, true);
+    ASSERT_EQ(undone.size(), runtime::TextHistory::kMaxSteps);
+    EXPECT_EQ(undone.back(), "49");
+    EXPECT_EQ(walk(history, false).size(), runtime::TextHistory::kMaxSteps);
+    EXPECT_EQ(history.current(), QStringLiteral("149"));
+}
+
+// Long steps are bounded by their characters, but the latest undo step stays, whatever its
+// size, so that one Ctrl+Z always gives back what a huge paste replaced.
+TEST(TextHistory, KeepsSoManyCharactersTheLatestStepAlways)
+{
+    runtime::TextHistory history;
+    const auto full = [](int i) { return QString(1 << 20, QChar(u'0' + i)); };
+    for (int i = 0; i < 10; ++i)
+        history.record(full(i), Change::Whole);
+    const std::vector<std::string> undone = walk(history, true);
+    ASSERT_EQ(undone.size(), 4u) << "4 Mi characters hold four steps of 1 Mi";
+    EXPECT_EQ(undone.front(), full(8).toStdString());
+    EXPECT_EQ(undone.back(), full(5).toStdString());
+
+    runtime::TextHistory huge;
+    huge.record(QString(5 << 20, u'5'), Change::Whole);
+    huge.record(QString(5 << 20, u'6'), Change::Whole);
+    EXPECT_EQ(walk(huge, true).size(), 1u) << "the latest step, over the bound on its own";
+}
+
+} // namespace
