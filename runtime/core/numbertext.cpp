@@ -94,15 +94,18 @@ CodePoint decodeAt(std::string_view text, std::size_t pos)
     return {value, length};
 }
 
-// The ASCII twin of a number symbol past ASCII: the full-width forms, and the ideographic
-// full stops that a Chinese input method types for the point; 0 for anything else.
+// The ASCII twin of a number symbol past ASCII: the full-width forms, the minus sign of
+// typeset text, and the ideographic full stops that a Chinese input method types for the
+// point; 0 for anything else.
 char wideNumberSymbol(char32_t c)
 {
     if (c >= 0xFF10 && c <= 0xFF19)
         return static_cast<char>('0' + (c - 0xFF10));
     switch (c) {
     case 0xFF0B: return '+';
-    case 0xFF0D: return '-';
+    case 0xFF0D: // the full-width hyphen-minus
+    case 0x2212: // − the minus sign, as web pages and typeset documents write it
+        return '-';
     case 0xFF0E: // the full-width point
     case 0x3002: // 。 the ideographic full stop, which pinyin input methods type for "."
     case 0xFF61: // ｡ its half-width form
@@ -369,7 +372,7 @@ bool isNumberCharacter(char32_t c)
 {
     if (c < 0x80)
         return kAsciiSymbols[c] != '\0' && kAsciiSymbols[c] != ' ';
-    return wideNumberSymbol(c) != '\0';
+    return wideNumberSymbol(c) != '\0' || inRanges(kIgnorable, c);
 }
 
 double readStrict(std::string_view text)

@@ -18,8 +18,9 @@
 // FF, CR, U+0085, U+2028, U+2029) or any other control character (U+0000-U+001F,
 // U+007F-U+009F, the tab among them), which a box shows as a space. The full-width forms
 // that a Chinese input method types are taken as their ASCII twins: "０"-"９", "．", "＋",
-// "－", "ｅ", "Ｅ", and so are the ideographic full stop "。" and its half-width form "｡",
-// which pinyin input methods type for the point. Code points that are Default_Ignorable in Unicode 15.0 (the soft
+// "－", "ｅ", "Ｅ", and so are the minus sign "−" (U+2212) of typeset text and web pages,
+// and the ideographic full stop "。" and its half-width form "｡", which pinyin input
+// methods type for the point. Code points that are Default_Ignorable in Unicode 15.0 (the soft
 // hyphen, the zero-width space and joiners, the direction marks and embeddings U+200E,
 // U+200F, U+202A-U+202E, U+2060-U+206F, the variation selectors, the byte-order mark
 // U+FEFF and the rest of that property) are not there at all, wherever they stand: a text
@@ -30,6 +31,7 @@ namespace runtime {
 
 // The double that the whole text denotes; CalcFailure when it is not one number.
 //   "12" -> 12, " -4.7e3 " -> -4700, ".5" -> 0.5, "5." -> 5, "３．５" -> 3.5, "4。7" -> 4.7,
+//   "−300" -> -300, "1e−3" -> 0.001,
 //   "100\r\n" -> 100, "\u00A020" -> 20, "\u200E20" -> 20, "2\u200B0" -> 20,
 //   "", "  ", "10k", "1,000", "0x10", "1e", "inf", "1e400", "1\u00A0000" -> CalcFailure.
 double readStrict(std::string_view text);
@@ -41,8 +43,9 @@ double readStrict(std::string_view text);
 double readLenient(std::string_view text);
 
 // Whether `c` can stand in a number as the readings take it: a digit, a point, a sign or
-// an exponent letter, in ASCII or one of the forms above. A box's double click takes a run
-// of them.
+// an exponent letter, in ASCII or one of the forms above, or a Default_Ignorable code
+// point, which the readings pass over wherever it stands. A box's double click takes a run
+// of them, so that "1\u200B000", which reads as 1000, is taken whole.
 bool isNumberCharacter(char32_t c);
 
 // x rounded to 15 significant digits, without trailing zeros or a point for whole values;

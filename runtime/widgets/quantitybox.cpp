@@ -269,10 +269,18 @@ void QuantityBox::keyPressEvent(QKeyEvent* event)
         pasteFrom(QClipboard::Clipboard);
         return;
     }
-    // A key that types a character, as QLineEdit takes one, passes the gate first.
+    // A key that types a character, as QLineEdit takes one, passes the gate first. A key
+    // held at the bound is one refused press, one beep: its repeats are dropped before Qt
+    // inserts or lays out anything, so that nothing is left to do once it is released.
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.front().isPrint() && !(event->modifiers() & Qt::ControlModifier) && !takes(typed))
-        return;
+    if (!typed.isEmpty() && typed.front().isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+        const bool heldAtTheBound = event->isAutoRepeat() && event->key() == m_refusedKey;
+        if (heldAtTheBound || !takes(typed)) {
+            m_refusedKey = event->key();
+            return;
+        }
+    }
+    m_refusedKey = 0;
     if (event->matches(QKeySequence::Cut)) {
         const WholeSteps whole(*this);
         QLineEdit::keyPressEvent(event);

@@ -66,6 +66,11 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Readings, testing::Values(
     ReadingCase{"FullWidthDigitsAndPoint", "\uFF13\uFF0E\uFF15", 3.5, 3.5},
     ReadingCase{"FullWidthSignsAndExponent", "\uFF0D\uFF11\uFF45\uFF0B\uFF12", -100, -100},
     ReadingCase{"FullWidthCapitalExponent", "\uFF12\uFF25\uFF13", 2000, 2000},
+    // The minus sign of typeset text and web pages, wherever a sign may stand.
+    ReadingCase{"MinusSign", "\u2212" "300", -300, -300},
+    ReadingCase{"MinusSignInTheExponent", "1e\u2212" "3", 0.001, 0.001},
+    ReadingCase{"MinusSignBeforeFullWidthDigits", "\u2212\uFF11\uFF12", -12, -12},
+    ReadingCase{"MinusSignBetweenNumbers", "1\u2212" "2", fails, 1},
     // The ideographic full stop and its half-width form, which pinyin input methods type
     // for the point.
     ReadingCase{"IdeographicPoint", "4\u30027", 4.7, 4.7},

@@ -518,6 +518,23 @@ private slots:
 
     // A paste a hundred times the bound is refused whole as well, and a selection
     // replaced at the bound is taken.
+    // A key held at the bound is one refused press: one beep for the hold, and its repeats
+    // are dropped without a word, nothing of them inserted.
+    void aKeyHeldAtTheBoundBeepsOnce()
+    {
+        paste(*m_box, QString(runtime::QuantityBox::kMaxLength - 1, u'0'));
+        QSignalSpy refusals(m_box, &runtime::QuantityBox::refused);
+        for (const bool repeat : {false, false, true, true, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), repeat);
+            QApplication::sendEvent(m_box, &press);
+        }
+        QCOMPARE(m_box->text().size(), runtime::QuantityBox::kMaxLength); // the first 5 fitted
+        QCOMPARE(refusals.size(), 1);
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), false);
+        QApplication::sendEvent(m_box, &again); // pressed anew, refused anew
+        QCOMPARE(refusals.size(), 2);
+    }
+
     void aHugePasteIsRefusedAtOnce()
     {
         constexpr int kFull = runtime::QuantityBox::kMaxLength;
@@ -594,6 +611,11 @@ private slots:
         QTest::newRow("a word") << "abc def" << 1 << "";
         QTest::newRow("an e in a word") << "Tessel" << 1 << "";
         QTest::newRow("a blank between numbers") << "12   34" << 3 << "";
+        // Marks the readings pass over, inside a number that so reads as 1000.
+        QTest::newRow("a zero-width space inside") << "1\u200B000" << 0 << "1\u200B000";
+        QTest::newRow("a word joiner inside") << "1\u2060000" << 3 << "1\u2060000";
+        QTest::newRow("a soft hyphen inside") << "1\u00AD000" << 3 << "1\u00AD000";
+        QTest::newRow("the minus sign") << "\u2212" "300" << 2 << "\u2212" "300";
     }
 
     void aDoubleClickTakesTheWholeNumber()
