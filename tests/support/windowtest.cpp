@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
@@ -494,12 +495,20 @@ void checkContextMenuIsChinese(FormFixture& form, const QString& boxName)
 {
     QLineEdit& box = form.box(boxName);
     box.setText(QStringLiteral("12"));
-    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    // The menu the box itself opens, read while it is open, then closed.
     QStringList items;
-    for (const QAction* action : menu->actions()) {
-        if (!action->isSeparator())
-            items << action->text().section(u'\t', 0, 0); // without the shortcut
-    }
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                items << action->text().section(u'\t', 0, 0); // without the shortcut
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&box, &event);
     QCOMPARE(items, (QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"}));
 }
 

@@ -190,7 +190,8 @@ void checkUndoRestoresTheTypedText(FormFixture& form, const Press& press, const 
 // one made under a light palette: boxes, captions, picture box and all.
 void checkLookUnderADarkPalette(FormFixture& form, const QStringList& texts);
 
-// The boxes' context menu speaks Chinese.
+// The menu a box opens itself speaks Chinese, with Qt's translations as the program's
+// set-up (setUpApplication, which the fixture calls) installs them.
 void checkContextMenuIsChinese(FormFixture& form, const QString& box);
 
 // After `press` writes a result too long for its box, the box shows the result from its
