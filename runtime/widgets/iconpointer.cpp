@@ -38,6 +38,27 @@ QCursor iconPointerForRatio(qreal ratio)
     return QCursor(pixmap, hotSpot, hotSpot);
 }
 
+// Whether the window's device pixel ratio may have changed with `event`: shown, or moved to
+// another screen; and, from Qt 6.6 on, changed in place. On a fractional Wayland scale
+// (sway on Debian 13, Qt 6.8) Qt attaches the pointer at 2 from the first frame, and the
+// exact scale arrives some 13 ms later, telling the window only by
+// QEvent::DevicePixelRatioChange (iconpointer test in dravik_test). Qt 6.4 has neither the
+// event nor a fractional scale to follow.
+bool mayChangeTheRatio(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+        return true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+        return true;
+#endif
+    default:
+        return false;
+    }
+}
+
 class IconPointer : public QObject {
 public:
     explicit IconPointer(QWidget& window) : QObject(&window), m_window(window)
@@ -48,7 +69,7 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+        if (mayChangeTheRatio(*event))
             update();
         return false;
     }

@@ -13,6 +13,13 @@
 #include <QApplication>
 #include <QTest>
 
+#if defined(WINDOW_TESTS_CHANGE_SCREENS)
+#include <QJsonArray>
+#include <QJsonObject>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
 using runtime::Message;
 using runtime::MessageStyle;
 using testsupport::Press;
@@ -123,6 +130,32 @@ private slots:
     void init() { m_form.init(); }
     void cleanup() { m_form.cleanup(); }
 
+private:
+#if defined(WINDOW_TESTS_CHANGE_SCREENS)
+    static void setScreenRatio(QWidget& window, double ratio)
+    {
+        QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+        using Configuration = QJsonObject (*)(QPlatformNativeInterface*);
+        using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+        const auto configuration = reinterpret_cast<Configuration>(native->nativeResourceForIntegration("configuration"));
+        const auto setConfiguration
+            = reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"));
+        if (!configuration || !setConfiguration)
+            QSKIP("needs the offscreen platform, whose screens can be changed");
+        QJsonObject config = configuration(native);
+        QJsonArray screens = config[QStringLiteral("screens")].toArray();
+        QJsonObject screen = screens[0].toObject();
+        screen[QStringLiteral("dpr")] = ratio;
+        screens[0] = screen;
+        config[QStringLiteral("screens")] = screens;
+        setConfiguration(config, native);
+        QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(
+            window.windowHandle());
+    }
+#endif
+
+private slots:
+
     void iconPointerOnlyOverTheBareBackground()
     {
         QWidget& window = m_form.window();
@@ -135,6 +168,23 @@ private slots:
         for (const char* name : {"Picture1", "key1", "key4", "Label1"})
             QCOMPARE(window.findChild<QWidget*>(name)->cursor().shape(), Qt::ArrowCursor);
     }
+
+#if defined(WINDOW_TESTS_CHANGE_SCREENS)
+    // The device pixel ratio of the window's own screen changes in place, as a fractional
+    // Wayland scale arrives after the first frame: the pointer is drawn anew for it. The
+    // offscreen platform's screen is changed as a platform tells Qt of such a change.
+    void iconPointerFollowsARatioChangedInPlace()
+    {
+        QWidget& window = m_form.window();
+        QCOMPARE(window.cursor().pixmap().devicePixelRatio(), 1.0);
+        CHECK_STEP(setScreenRatio(window, 1.5));
+        QCOMPARE(window.devicePixelRatioF(), 1.5);
+        const QPixmap pointer = window.cursor().pixmap();
+        setScreenRatio(window, 1.0);
+        QCOMPARE(pointer.devicePixelRatio(), 1.5);
+        QCOMPARE(pointer.deviceIndependentSize(), QSizeF(16, 16));
+    }
+#endif
 
     void voutTagIsWholeInsideThePictureBox_data()
     {
