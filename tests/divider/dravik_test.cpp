@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <qpa/qplatformnativeinterface.h>
-#include <qpa/qwindowsysteminterface.h>
 #endif
 
 using runtime::Message;
@@ -145,12 +144,13 @@ private:
         QJsonObject config = configuration(native);
         QJsonArray screens = config[QStringLiteral("screens")].toArray();
         QJsonObject screen = screens[0].toObject();
-        screen[QStringLiteral("dpr")] = ratio;
+        // Qt scales by the screen's logical dots per inch over its base of 96.
+        screen[QStringLiteral("logicalDpi")] = qRound(96 * ratio);
         screens[0] = screen;
         config[QStringLiteral("screens")] = screens;
         setConfiguration(config, native);
-        QWindowSystemInterface::handleWindowDevicePixelRatioChanged<QWindowSystemInterface::SynchronousDelivery>(
-            window.windowHandle());
+        (void)QTest::qWaitFor([&] { return window.devicePixelRatioF() == ratio; });
+        QCOMPARE(window.devicePixelRatioF(), ratio);
     }
 #endif
 
@@ -172,13 +172,13 @@ private slots:
 #if defined(WINDOW_TESTS_CHANGE_SCREENS)
     // The device pixel ratio of the window's own screen changes in place, as a fractional
     // Wayland scale arrives after the first frame: the pointer is drawn anew for it. The
-    // offscreen platform's screen is changed as a platform tells Qt of such a change.
+    // offscreen platform's screen is changed in place, its dots per inch as a platform tells
+    // Qt of them.
     void iconPointerFollowsARatioChangedInPlace()
     {
         QWidget& window = m_form.window();
         QCOMPARE(window.cursor().pixmap().devicePixelRatio(), 1.0);
         CHECK_STEP(setScreenRatio(window, 1.5));
-        QCOMPARE(window.devicePixelRatioF(), 1.5);
         const QPixmap pointer = window.cursor().pixmap();
         setScreenRatio(window, 1.0);
         QCOMPARE(pointer.devicePixelRatio(), 1.5);
