@@ -5,6 +5,7 @@
 
 #include "runtime/core/numbertext.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -66,6 +67,24 @@ Edit editBetween(const QString& before, const QString& after)
 bool isNumberAt(const QString& text, qsizetype at)
 {
     return isNumberCharacter(text.at(at).unicode());
+}
+
+// Runs `move`, a move of the view that is no edit or selection of the person's, without
+// telling a screen reader of it: the start of a long text put in view as its window goes
+// inactive, and the person's place given back as it comes back. Told, Orca 43 (Debian 12)
+// speaks the selection again each time ("3197.27891156463 selected"), for a window nobody
+// is in. Only while a screen reader listens is there anything to keep from it
+// (x11_test check_long_result, screenreader_test check_inactive_window).
+template <typename Move>
+void unannounced(Move&& move)
+{
+    if (!QAccessible::isActive()) {
+        move();
+        return;
+    }
+    const QAccessible::UpdateHandler previous = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    move();
+    QAccessible::installUpdateHandler(previous);
 }
 
 } // namespace
@@ -294,7 +313,7 @@ void QuantityBox::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     const std::optional<Place> place = std::exchange(m_placeWhileInactive, std::nullopt);
     if (event->reason() == Qt::ActiveWindowFocusReason && place && place->text == text()) {
-        setSelection(place->anchor, place->cursor - place->anchor);
+        unannounced([&] { setSelection(place->anchor, place->cursor - place->anchor); });
         return;
     }
     // Qt selects the whole text when the focus comes by Tab or a shortcut, with the cursor
@@ -320,10 +339,12 @@ void QuantityBox::focusOutEvent(QFocusEvent* event)
         const int start = hasSelectedText() ? selectionStart() : cursor;
         const int end = start + static_cast<int>(selectedText().size());
         m_placeWhileInactive = Place{text(), cursor, cursor == start ? end : start};
-        if (start == end)
-            setCursorPosition(0);
-        else
-            setSelection(end, start - end);
+        unannounced([&] {
+            if (start == end)
+                setCursorPosition(0);
+            else
+                setSelection(end, start - end);
+        });
     }
     QLineEdit::focusOutEvent(event);
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)

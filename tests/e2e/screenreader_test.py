@@ -18,7 +18,8 @@ they are shown, each box's text exactly once. A result is spoken with its box's 
 result is ever spoken without its last character. Then, as Orca holds up every key: the
 press of the e2e.json, made three times at typing speed, leaves each box with what was typed
 into it and the result; and a message box destroyed by another client while Orca reads it
-counts as dismissed, after which the window takes such a press again. Orca 43 (Debian 12)
+counts as dismissed, after which the window takes such a press again. A long result
+selected and copied, its window left for another and come back to, is not spoken again. Orca 43 (Debian 12)
 and 48 (Debian 13) are both heard, in their own words. Orca runs with its own HOME; its
 check for other Orcas of the same user is off inside it, so a person's own screen reader is
 never touched. Everything the test starts, the buses and speech-dispatcher
@@ -30,7 +31,7 @@ import re
 import subprocess
 import time
 
-from session import Failure, Session, expected, main_of, run, wait_for_line
+from session import NO_BLINK, Failure, Session, expected, main_of, run, wait_for_line
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TIMEOUT = 15  # seconds for Orca to say something; generous, only to catch a hang
@@ -186,6 +187,43 @@ def check_box_destroyed(session, listener, calculator, window):
     check_fast_presses(session, calculator, window, times=1)
 
 
+def check_inactive_window(session, listener, calculator, window):
+    """A long result, selected whole by a double click and copied, then another window
+    active and this one again: the box puts the result's start in view and gives the
+    selection back without a word to Orca, which says nothing of a selection nobody made
+    before Shift+Tab takes the focus on."""
+    view = calculator.checks["long_result"]
+    session.press(window, calculator, view)
+    if "warning" in view:
+        listener.said("确定 button")
+        session.run("xdotool", "key", "Return")
+    listener.said(view["reads"])
+    box = calculator.centre(view["box"])
+    left, top = session.origin(window)
+    session.move_to(left + box[0] + 25, top + box[1])
+    session.run("xdotool", "click", "--repeat", "2", "--delay", "60", "1")
+    listener.said("selected")
+    session.run("xdotool", "key", "ctrl+c")
+    mark = listener.heard
+    area = tuple(twips // 15 for twips in calculator.places[view["box"]])
+    active = session.settled_pixels(window, area)
+    # Until the box shows its start, as it does once its window is inactive, and then as
+    # the window is active again: Qt takes a quick return of the focus for no change.
+    another = session.another_window()
+    session.activate(another)
+    session.settled_pixels(window, area, unlike=active, steady=NO_BLINK)
+    session.activate(window)
+    listener.key("shift+Tab", view["before_says"])
+    spoken = listener.since(mark)
+    # What Orca said before it heard Shift+Tab: the echo of its shift, the box left
+    # ("Text unselected"), or the box reached, whichever it says first.
+    probe = next(i for i, words in enumerate(spoken)
+                 if "shift" in words.lower() or "unselected" in words or view["before_says"] in words)
+    if any("selected" in words for words in spoken[:probe]):
+        raise Failure(f"{calculator.checks['title']}: Orca spoke a selection as the window went and came: "
+                      f"{spoken[:probe]}")
+
+
 def check(calculator):
     checks = calculator.checks
     title, reading = checks["title"], checks["screen_reader"]
@@ -202,6 +240,7 @@ def check(calculator):
                 raise Failure(f"{title}: the result {result!r} was spoken cut: {cut}")
         # The window manager has put the window into a frame of its own: found by its name.
         window = session.managed_window(title)
+        check_inactive_window(session, listener, calculator, window)
         check_fast_presses(session, calculator, window)
         check_box_destroyed(session, listener, calculator, window)
         session.request_close(window)

@@ -18,7 +18,8 @@ tests:
     failing_press    type, button, and box_title, the title of the message box it brings up
     long_result      a press whose result is longer than its box (or negative): type,
                      button, box and reads as for press; before, the box before it in the
-                     tab order; warning, optional, the title of a box that comes first
+                     tab order, and before_says, what a screen reader says as Shift+Tab
+                     reaches it; warning, optional, the title of a box that comes first
     look             box, which must be white; button, whose face is `face` (r, g, b)
     icon_pointer     optional: bare_spot, a point of the bare background in pixels, where
                      the pointer is the program's icon
@@ -48,6 +49,7 @@ from Xlib import X, Xutil, display as xdisplay, protocol
 
 TIMEOUT = 10  # seconds; generous, only to catch a hang
 BOUND = 1 << 18  # the characters a box holds at most (QuantityBox::kMaxLength)
+NO_BLINK = 1.2  # seconds: longer than a blink of the cursor (Qt's flash time is a second)
 TESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PACKAGING = os.path.join(TESTS, "..", "packaging")
 
@@ -466,6 +468,21 @@ class Session(Processes):
         image = window.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
         data = image.data
         return [(data[i + 2], data[i + 1], data[i]) for i in range(0, width * height * 4, 4)]
+
+    def settled_pixels(self, window, area, unlike=None, steady=0.05):
+        """The pixels of an area of the window once they stop changing for `steady` seconds
+        (and differ from `unlike`). A box whose cursor no longer blinks, as in an inactive
+        window, is steady for longer than a blink."""
+        deadline = time.monotonic() + TIMEOUT
+        last, since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            now = self.pixels(window, *area)
+            if now != last:
+                last, since = now, time.monotonic()
+            elif time.monotonic() - since >= steady and now != unlike:
+                return now
+            time.sleep(0.05)
+        raise Failure(f"the area {area} did not settle in {TIMEOUT} s")
 
     def pointer(self):
         """The pointer image's width, height and hot spot, as the server shows it."""

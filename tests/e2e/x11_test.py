@@ -37,7 +37,7 @@ import time
 
 from Xlib import X
 
-from session import BOUND, TIMEOUT, Failure, Processes, Session, main_of, run
+from session import BOUND, NO_BLINK, TIMEOUT, Failure, Processes, Session, main_of, run
 
 DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
@@ -243,24 +243,6 @@ def check_box_placement(calculator):
         print(f"PASS {title}: under openbox the box {failing['box_title']!r} opened at {first} on each of three showings")
 
 
-def settled_pixels(session, window, box_area, unlike=None, steady=0.05):
-    """The box's pixels once they stop changing for `steady` seconds (and differ from
-    `unlike`). A box whose cursor no longer blinks, as in an inactive window, is steady for
-    longer than a blink."""
-    deadline = time.monotonic() + TIMEOUT
-    last, since = None, time.monotonic()
-    while time.monotonic() < deadline:
-        now = session.pixels(window, *box_area)
-        if now != last:
-            last, since = now, time.monotonic()
-        elif time.monotonic() - since >= steady and now != unlike:
-            return now
-        time.sleep(0.05)
-    raise Failure(f"the box at {box_area} did not settle in {TIMEOUT} s")
-
-
-# Longer than a blink of the cursor (Qt's default flash time is a second, half of it shown).
-NO_BLINK = 1.2
 
 
 def check_long_result(calculator):
@@ -275,32 +257,32 @@ def check_long_result(calculator):
         session.start_window_manager()
         session.start([calculator.program], env=session.env, log=title)
         window = session.managed_window(title)
-        empty = settled_pixels(session, window, box_area)
+        empty = session.settled_pixels(window, box_area)
         session.press(window, calculator, view)
         if "warning" in view:
             warning = session.managed_window(view["warning"], besides=window)
             session.run("xdotool", "windowfocus", "--sync", str(warning.id), "key", "Return")
             session.wait_for_unmap(warning)
-        written = settled_pixels(session, window, box_area, unlike=empty)
+        written = session.settled_pixels(window, box_area, unlike=empty)
 
         # Tabbed into, the whole result is selected with its start in view, as when it is
         # selected from its end by End and Shift+Home. The cursor at its start, which
         # blinks, is left out of the pictures; each key is known to be taken when the
         # selection it makes or ends shows.
         right_of_cursor = (box_area[0] + 8, box_area[1], box_area[2] - 8, box_area[3])
-        unselected = settled_pixels(session, window, right_of_cursor)
+        unselected = session.settled_pixels(window, right_of_cursor)
         session.click(window, *calculator.centre(view["before"]))
         session.run("xdotool", "key", "--clearmodifiers", "Tab")
-        tabbed_in = settled_pixels(session, window, right_of_cursor, unlike=unselected)
+        tabbed_in = session.settled_pixels(window, right_of_cursor, unlike=unselected)
         session.run("xdotool", "key", "--clearmodifiers", "End")
-        at_the_end = settled_pixels(session, window, right_of_cursor, unlike=tabbed_in)
+        at_the_end = session.settled_pixels(window, right_of_cursor, unlike=tabbed_in)
         session.run("xdotool", "key", "--clearmodifiers", "shift+Home")
-        from_the_start = settled_pixels(session, window, right_of_cursor, unlike=at_the_end)
+        from_the_start = session.settled_pixels(window, right_of_cursor, unlike=at_the_end)
         if tabbed_in != from_the_start:
             raise Failure(f"{title}: Tabbed into, {view['box']} does not show its start")
         session.run("xdotool", "key", "--clearmodifiers", "Tab")
-        settled_pixels(session, window, right_of_cursor, unlike=from_the_start)
-        after_tabs = settled_pixels(session, window, box_area)
+        session.settled_pixels(window, right_of_cursor, unlike=from_the_start)
+        after_tabs = session.settled_pixels(window, box_area)
         if after_tabs != written:
             changed = sum(1 for a, b in zip(after_tabs, written) if a != b)
             raise Failure(f"{title}: after a Tab into {view['box']} and out, {changed} of its pixels differ from "
@@ -320,7 +302,7 @@ def check_long_result(calculator):
         session.activate(window)
         session.run("xdotool", "key", "--clearmodifiers", "End", "shift+Home")
         session.activate(another)
-        from_the_start = settled_pixels(session, window, box_area, steady=NO_BLINK)
+        from_the_start = session.settled_pixels(window, box_area, steady=NO_BLINK)
         session.activate(window)
 
         subprocess.run(["xclip", "-selection", "clipboard"], input=session.CLIPBOARD_MARK, text=True,
@@ -344,7 +326,7 @@ def check_long_result(calculator):
         # from there, shows its start; turned back to, the selection is as the double click
         # made it, its cursor at the end, so that Shift+Left leaves out the last character.
         session.activate(another)
-        read_from_elsewhere = settled_pixels(session, window, box_area, steady=NO_BLINK)
+        read_from_elsewhere = session.settled_pixels(window, box_area, steady=NO_BLINK)
         session.activate(window)
         session.run("xdotool", "key", "--clearmodifiers", "shift+Left", "ctrl+c")
         deadline = time.monotonic() + TIMEOUT
