@@ -190,8 +190,8 @@ def check_box_destroyed(session, listener, calculator, window):
 def check_inactive_window(session, listener, calculator, window):
     """A long result, selected whole by a double click and copied, then another window
     active and this one again: the box puts the result's start in view and gives the
-    selection back without a word to Orca, which says nothing of a selection nobody made
-    before Shift+Tab takes the focus on."""
+    selection back without a word to Orca, which does not read the result again for a
+    selection nobody made before Shift+Tab takes the focus on."""
     view = calculator.checks["long_result"]
     session.press(window, calculator, view)
     if "warning" in view:
@@ -202,7 +202,7 @@ def check_inactive_window(session, listener, calculator, window):
     left, top = session.origin(window)
     session.move_to(left + box[0] + 25, top + box[1])
     session.run("xdotool", "click", "--repeat", "2", "--delay", "60", "1")
-    listener.said("selected")
+    listener.said(view["reads"])  # the box clicked, or its selection: the result read again
     session.run("xdotool", "key", "ctrl+c")
     mark = listener.heard
     area = tuple(twips // 15 for twips in calculator.places[view["box"]])
@@ -215,13 +215,14 @@ def check_inactive_window(session, listener, calculator, window):
     session.activate(window)
     listener.key("shift+Tab", view["before_says"])
     spoken = listener.since(mark)
-    # What Orca said before it heard Shift+Tab: the echo of its shift, the box left
-    # ("Text unselected"), or the box reached, whichever it says first.
-    probe = next(i for i, words in enumerate(spoken)
-                 if "shift" in words.lower() or "unselected" in words or view["before_says"] in words)
-    if any("selected" in words for words in spoken[:probe]):
-        raise Failure(f"{calculator.checks['title']}: Orca spoke a selection as the window went and came: "
-                      f"{spoken[:probe]}")
+    # What Orca said while the window was inactive: all before it tells of the window come
+    # back (its frame, then the box with the focus, as on any return to a window), or
+    # before it heard Shift+Tab (the echo of its shift, the box left, the box reached).
+    title = calculator.checks["title"]
+    back = next(i for i, words in enumerate(spoken) if f"{title} frame" in words or "shift" in words.lower()
+                or "unselected" in words or view["before_says"] in words)
+    if any(view["reads"] in words for words in spoken[:back]):
+        raise Failure(f"{title}: Orca spoke the result again as the window went inactive: {spoken[:back]}")
 
 
 def check(calculator):
