@@ -202,8 +202,10 @@ def check_inactive_window(session, listener, calculator, window):
     left, top = session.origin(window)
     session.move_to(left + box[0] + 25, top + box[1])
     session.run("xdotool", "click", "--repeat", "2", "--delay", "60", "1")
-    listener.said(view["reads"])  # the box clicked, or its selection: the result read again
+    # What Orca says of the click and the selection, each Orca in its words, comes before
+    # its echo of the Ctrl of Ctrl+C.
     session.run("xdotool", "key", "ctrl+c")
+    listener.said("left control")
     mark = listener.heard
     area = tuple(twips // 15 for twips in calculator.places[view["box"]])
     active = session.settled_pixels(window, area)
