@@ -73,8 +73,9 @@ bool isNumberAt(const QString& text, qsizetype at)
 // telling a screen reader of it: the start of a long text put in view as its window goes
 // inactive, and the person's place given back as it comes back. Told, Orca 43 (Debian 12)
 // speaks the selection again each time ("3197.27891156463 selected"), for a window nobody
-// is in. Only while a screen reader listens is there anything to keep from it
-// (x11_test check_long_result, screenreader_test check_inactive_window).
+// is in; Orca 48 (Debian 13) says nothing of it either way, and the program cannot tell one
+// Orca from the other. Only while a screen reader listens is there anything to keep from
+// it (screenreader_test check_inactive_window fails without this on Debian 12).
 template <typename Move>
 void unannounced(Move&& move)
 {
