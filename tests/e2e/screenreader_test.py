@@ -198,12 +198,16 @@ def check_inactive_window(session, listener, calculator, window):
         listener.said("确定 button")
         session.run("xdotool", "key", "Return")
     listener.said(view["reads"])
+    # The box clicked into first, so that the double click only selects, and each of the
+    # two is heard before the next key: under the sanitizers the program may be slower to
+    # tell Orca than Orca is to echo a key.
     box = calculator.centre(view["box"])
+    session.click(window, *box)
+    listener.said(view["reads"])
     left, top = session.origin(window)
     session.move_to(left + box[0] + 25, top + box[1])
     session.run("xdotool", "click", "--repeat", "2", "--delay", "60", "1")
-    # What Orca says of the click and the selection, each Orca in its words, comes before
-    # its echo of the Ctrl of Ctrl+C.
+    listener.said("selected")
     session.run("xdotool", "key", "ctrl+c")
     listener.said("left control")
     mark = listener.heard
