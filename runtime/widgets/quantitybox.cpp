@@ -46,24 +46,6 @@ bool isRedoKey(const QKeyEvent& key)
         || (key.key() == Qt::Key_Z && pressed == (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
-// How many characters an edit from `before` to `after` took out and put in, at most.
-struct Edit {
-    qsizetype removed;
-    qsizetype inserted;
-};
-
-Edit editBetween(const QString& before, const QString& after)
-{
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype prefix = 0;
-    while (prefix < shorter && before.at(prefix) == after.at(prefix))
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
-        ++suffix;
-    return {before.size() - prefix - suffix, after.size() - prefix - suffix};
-}
-
 bool isNumberAt(const QString& text, qsizetype at)
 {
     return isNumberCharacter(text.at(at).unicode());
@@ -170,13 +152,13 @@ void QuantityBox::pasteFrom(QClipboard::Mode mode)
 void QuantityBox::undoStep()
 {
     if (!m_composing)
-        show(m_history.undo());
+        showStep(m_history.undo());
 }
 
 void QuantityBox::redoStep()
 {
     if (!m_composing)
-        show(m_history.redo());
+        showStep(m_history.redo());
 }
 
 QRect QuantityBox::characterRect(int offset) const
@@ -196,21 +178,10 @@ QRect QuantityBox::characterRect(int offset) const
 
 void QuantityBox::edited(const QString& text)
 {
-    const QString& before = m_history.current();
-    if (text == before)
-        return;
-    // A key's edit, told by what it took out and put in; the cursor is after what it put
-    // in, or where it took a character out.
-    const auto [removed, inserted] = editBetween(before, text);
     const int cursor = cursorPosition();
-    using Change = TextHistory::Change;
-    const Change change = m_wholeSteps               ? Change::Whole
-        : inserted == 1 && removed == 0              ? Change::Typed
-        : inserted == 0 && removed == 1              ? Change::Deleted
-        : inserted == 1                              ? Change::TypedOverSelection
-                                                     : Change::Whole;
-    m_sinceQtCleared += static_cast<std::size_t>(removed + inserted); // Qt keeps a command for each
-    m_history.record(text, change, change == Change::Deleted ? cursor : cursor - 1);
+    // Qt's own history keeps a command for each character put in or taken out.
+    m_sinceQtCleared += m_wholeSteps ? m_history.record(text, TextHistory::Change::Whole)
+                                     : m_history.recordEdit(text, cursor);
     if (m_sinceQtCleared > kQtHistoryCharacters) {
         setShownText(text); // empties Qt's own history
         setCursorPosition(cursor);
@@ -225,7 +196,7 @@ void QuantityBox::changed(const QString& text)
         m_history.record(text, TextHistory::Change::Whole);
 }
 
-void QuantityBox::show(const std::optional<QString>& text)
+void QuantityBox::showStep(const std::optional<QString>& text)
 {
     if (!text)
         return;

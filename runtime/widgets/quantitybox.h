@@ -102,7 +102,7 @@ private:
     void edited(const QString& text);
     void changed(const QString& text);
     // Shows a text undo or redo gave back, all of it selected from its start.
-    void show(const std::optional<QString>& text);
+    void showStep(const std::optional<QString>& text);
     // Sets the text, which also empties Qt's own history, as no step.
     void setShownText(const QString& text);
     void showFromTheStart(bool selected);

@@ -3,14 +3,47 @@
 
 #include "runtime/widgets/texthistory.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace runtime {
+namespace {
 
-void TextHistory::record(const QString& text, Change change, int at)
+// How many characters an edit from `before` to `after` took out and put in, at most.
+struct Edit {
+    qsizetype removed;
+    qsizetype inserted;
+};
+
+Edit editBetween(const QString& before, const QString& after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    return {before.size() - prefix - suffix, after.size() - prefix - suffix};
+}
+
+} // namespace
+
+std::size_t TextHistory::recordEdit(const QString& text, int cursor)
+{
+    const auto [removed, inserted] = editBetween(m_current, text);
+    const Change change = inserted == 1 && removed == 0 ? Change::Typed
+        : inserted == 0 && removed == 1                 ? Change::Deleted
+        : inserted == 1                                 ? Change::TypedOverSelection
+                                                        : Change::Whole;
+    return record(text, change, change == Change::Deleted ? cursor : cursor - 1);
+}
+
+std::size_t TextHistory::record(const QString& text, Change change, int at)
 {
     if (text == m_current)
-        return;
+        return 0;
+    const auto [removed, inserted] = editBetween(m_current, text);
     bool goesOn = false;
     switch (change) {
     case Change::Typed:
@@ -40,6 +73,7 @@ void TextHistory::record(const QString& text, Change change, int at)
         push(m_undo, m_current);
     m_redo.clear();
     m_current = text;
+    return static_cast<std::size_t>(removed + inserted);
 }
 
 std::optional<QString> TextHistory::undo()

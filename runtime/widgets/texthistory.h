@@ -39,8 +39,14 @@ public:
     };
 
     // The text is now `text`, changed so from the last one known. `at`: where the
-    // character went in or out, for Typed, TypedOverSelection and Deleted.
-    void record(const QString& text, Change change, int at = 0);
+    // character went in or out, for Typed, TypedOverSelection and Deleted. Gives how many
+    // characters the change took out and put in, at most.
+    std::size_t record(const QString& text, Change change, int at = 0);
+
+    // The same for an edit made with a key, told apart by what it took out and put in, with
+    // `cursor` where the cursor is after it: after what it put in, or where it took a
+    // character out.
+    std::size_t recordEdit(const QString& text, int cursor);
 
     // The text the box holds, as the history knows it.
     const QString& current() const { return m_current; }

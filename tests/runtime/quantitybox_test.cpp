@@ -345,6 +345,14 @@ private slots:
         replaced.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
         replaced.addKeyClick(Qt::Key_9);
         QTest::newRow("12345, BackSpace, 9 over 23") << replaced << QStringList{"194", "1234", "12345", ""};
+        QTestEventList afterTheRun;
+        afterTheRun.addKeyClick(Qt::Key_3);
+        afterTheRun.addKeyClick(Qt::Key_4);
+        afterTheRun.addKeyClick(Qt::Key_Home);
+        afterTheRun.addKeyClicks(QStringLiteral("12"));
+        afterTheRun.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
+        afterTheRun.addKeyClick(Qt::Key_9);
+        QTest::newRow("34, Home, 12, 9 over 3") << afterTheRun << QStringList{"1294", "1234", "34", ""};
     }
 
     void stepsAreAsAPersonMakesThem()

@@ -93,10 +93,41 @@ const HistoryCase kSequences[] = {
     {"APasteIsAStepOfItsOwnEvenWithinTyping",
         {{"1", Change::Typed, 0}, {"145", Change::Whole}, {"1456", Change::Typed, 3}}, {"145", "1", ""},
         {"1", "145", "1456"}},
+    {"OvertypingWhereTheTypingStoppedIsAStep",
+        {{"34", Change::Whole}, {"134", Change::Typed, 0}, {"1234", Change::Typed, 1},
+            {"1294", Change::TypedOverSelection, 2}},
+        {"1234", "34", ""}, {"34", "1234", "1294"}},
     {"TheSameTextAgainIsNoStep", {{"1", Change::Typed, 0}, {"1", Change::Whole}, {"1", Change::Result}}, {""}, {"1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, EditSequences, testing::ValuesIn(kSequences), testsupport::CaseName());
+
+// A key's edit is told apart by what it took out and put in, and where the cursor is after
+// it: the three sequences a person makes most, as the box hands them over.
+TEST(TextHistory, KeyEditsAreToldApartByWhatTheyChanged)
+{
+    struct KeyEdit {
+        const char* text;
+        int cursor;
+    };
+    const auto undone = [](std::vector<KeyEdit> edits) {
+        runtime::TextHistory history;
+        for (const KeyEdit& edit : edits)
+            history.recordEdit(QString::fromUtf8(edit.text), edit.cursor);
+        return walk(history, true);
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(undone({{"1", 1}, {"12", 2}, {"132", 2}}), (Texts{"12", ""})) << "12, Left, 3";
+    EXPECT_EQ(undone({{"1", 1}, {"10", 2}, {"100", 3}, {"2", 1}, {"20", 2}, {"200", 3}}), (Texts{"100", ""}))
+        << "100, Ctrl+A, 200";
+    EXPECT_EQ(undone({{"1", 1}, {"12", 2}, {"123", 3}, {"1234", 4}, {"12345", 5}, {"1234", 4}, {"194", 2}}),
+        (Texts{"1234", "12345", ""}))
+        << "12345, BackSpace, 9 over 23";
+    EXPECT_EQ(undone({{"1", 1}, {"12", 2}, {"1245", 4}}), (Texts{"12", ""})) << "two characters at once are a step";
+    // Overtyping a selection that starts where the typing stopped is a step all the same.
+    EXPECT_EQ(undone({{"34", 2}, {"134", 1}, {"1234", 2}, {"1294", 3}}), (Texts{"1234", "34", ""}))
+        << "34 pasted, Home, 12, Shift+Right, 9";
+}
 
 TEST(TextHistory, ANewEditEndsTheWayForward)
 {
