@@ -21,10 +21,14 @@ class HeldKeys {
 public:
     using Clock = std::chrono::steady_clock;
 
-    // A key as the bridge hands it back: its modifiers are left out, since Qt 6.4's
-    // QKeyEvent::modifiers() flips a modifier key's own bit, and the bridge's copy, made
-    // from that value, flips it back (a Ctrl press reads Ctrl on the key typed and nothing
-    // on its copy; orderedinputapplication_test clickAfterModifierKeysIsNotHeld).
+    // A key as the bridge hands it back, told by its type, code and scan code. Mends Qt 6.4
+    // and 6.8 alike: QKeyEvent::modifiers() flips a modifier key's own bit, and the bridge
+    // copies a key it holds from that value (QSpiApplicationAdaptor::copyKeyEvent), so that
+    // the copy's modifiers() flips it back: a Ctrl press reads Ctrl on the key typed and
+    // nothing on its copy, which would then never match it, and a click after Ctrl+V would
+    // wait for it until the keys are given up. Modifiers are therefore left out. It acts
+    // only on keys the bridge held, which it does only while a screen reader listens
+    // (orderedinputapplication_test clickAfterModifierKeysIsNotHeld fails without it).
     struct Key {
         int type;
         int code;

@@ -30,12 +30,13 @@ QMessageBox::Icon iconOf(const Message& message)
     return message.style == MessageStyle::Stop ? QMessageBox::Critical : QMessageBox::NoIcon;
 }
 
-// Qt centres a dialog over its owner, in its show event, by placing its frame. A new box's
-// frame is not known yet, so its client area goes where the frame was to go; a box shown
-// again knows its frame and would open that frame's border and title bar lower and to the
-// right. Each showing therefore puts the client area where Qt placed the frame, before the
-// box is mapped (Qt sends the show event first): where a new box opens, every time (under
-// openbox, x11_test check_box_placement: 20 px lower each time without it).
+// Mends Qt's xcb platform (6.4 and 6.8): Qt centres a dialog over its owner, in its show
+// event, by placing its frame. A new box's frame is not known yet, so its client area goes
+// where the frame was to go; a box shown again knows its frame and would open that frame's
+// border and title bar lower and to the right. Each showing therefore puts the client area
+// where Qt placed the frame, before the box is mapped (Qt sends the show event first):
+// where a new box opens, every time. Only on X11, where a program places its windows
+// (x11_test check_box_placement: 20 px lower each time under openbox without it).
 class PlacedAsANewBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -44,7 +45,8 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        setGeometry(QRect(pos(), size()));
+        if (x11::isPlatform())
+            setGeometry(QRect(pos(), size()));
     }
 };
 
@@ -65,14 +67,15 @@ QMessageBox* makeBox(QWidget& owner, const Message& message)
 
 } // namespace
 
-// Before a box that follows another over the same window in one press (an error after a
-// warning), on X11 with a screen reader listening: waits, taking no input, until the window
-// manager has given the window the focus back and the screen reader has had a moment to
-// hear that, 0.3 s from the first box's closing, a second at most. Shown at once, the
-// second box is read by Orca 48 (Debian 13) as it opens, and again when the focus comes to
-// it from the window: the screen-reader test hears it twice there. Orca 43 (Debian 12)
-// reads it once either way; the program cannot tell one Orca from the other, so both wait.
-// With no screen reader, nothing waits (messagebox_test on X11).
+// Mends Orca 48 (Debian 13), which reads a box that opens over a window still without the
+// focus as it opens, and again when the focus comes to it from the window. Before a box
+// that follows another over the same window in one press (an error after a warning), it
+// waits, taking no input, until the window manager has given the window the focus back and
+// the screen reader has had a moment to hear that: 0.3 s from the first box's closing, a
+// second at most. Orca 43 (Debian 12) reads the box once either way, and the program
+// cannot tell one Orca from the other, so both wait. Only on X11 with a screen reader
+// listening: otherwise nothing waits (messagebox_test; screenreader_test hears the second
+// box twice on Debian 13 without it).
 void MessageBoxes::settleAfterTheLastBox(QWidget& window) const
 {
     constexpr qint64 kSettleMs = 300;

@@ -74,13 +74,14 @@ ShowMessage messageBoxes();
 void dismissDestroyedBox(QDialog& box);
 
 // The face of a message box's label for a screen reader: not read, as the box's
-// description carries its text (the label is found by the name Qt gives it, the one place
-// that matches a name private to Qt). Orca 48 (Debian 13) reads an alert's labels only if
-// they have three words or more, which a Chinese sentence, without blanks, has not, and
-// Orca 43 (Debian 12) reads the label and the description both: the screen-reader test
-// (screenreader_test.py) hears the text once on each, and twice on Debian 12 with the
-// label read. Asked for as the label is made, when it has its name and no parent yet.
-// Null for any other object.
+// description carries its text. Mends Orca 48 (Debian 13), which reads an alert's labels
+// only if they have three words or more, which a Chinese sentence, without blanks, has
+// not, and Orca 43 (Debian 12), which reads the label and the description both. It acts
+// only where a screen reader asks (Qt makes a face only while accessibility is active),
+// and only on the label, found by the name Qt gives it, the one place that matches a name
+// private to Qt: screenreader_test.py hears the text once on each release, and twice on
+// Debian 12 with the label read. Asked for as the label is made, when it has its name and
+// no parent yet. Null for any other object.
 QAccessibleInterface* messageBoxLabelInterface(QObject* object);
 
 } // namespace runtime

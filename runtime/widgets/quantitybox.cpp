@@ -53,11 +53,11 @@ bool isNumberAt(const QString& text, qsizetype at)
 
 // Runs `move`, a move of the view that is no edit or selection of the person's, without
 // telling a screen reader of it: the start of a long text put in view as its window goes
-// inactive, and the person's place given back as it comes back. Told, Orca 43 (Debian 12)
-// speaks the selection again each time ("3197.27891156463 selected"), for a window nobody
-// is in; Orca 48 (Debian 13) says nothing of it either way, and the program cannot tell one
-// Orca from the other. Only while a screen reader listens is there anything to keep from
-// it (screenreader_test check_inactive_window fails without this on Debian 12).
+// inactive, and the person's place given back as it comes back. Mends Orca 43 (Debian 12),
+// which, told, speaks the selection again each time ("3197.27891156463 selected"), for a
+// window nobody is in; Orca 48 (Debian 13) says nothing of it either way, and the program
+// cannot tell one Orca from the other. It acts only while a screen reader listens
+// (screenreader_test check_inactive_window fails without it on Debian 12).
 template <typename Move>
 void unannounced(Move&& move)
 {
@@ -83,10 +83,10 @@ private:
 QuantityBox::QuantityBox(QWidget* parent) : QLineEdit(parent)
 {
     // QLineEdit's default bound, 32767 characters, would cut a longer paste to fit without a
-    // word. Every route that inserts asks the one gate, takes(), first, so that Qt never
-    // reaches its own bound, which it would cut at (and which Qt 6.4 does slowly, copying
-    // the kept part once for every character cut: a minute for a megabyte; quantitybox_test
-    // aHugePasteIsRefusedAtOnce).
+    // word. Every route that inserts asks the one gate, takes(), first, so that an insert
+    // past the bound is refused whole, on every release, and Qt never reaches its own bound
+    // (where Qt 6.4 cuts slowly, copying the kept part once for every character cut;
+    // quantitybox_test aHugePasteIsRefusedAtOnce, under a watchdog).
     setMaxLength(kMaxLength);
     connect(this, &QLineEdit::textEdited, this, &QuantityBox::edited);
     connect(this, &QLineEdit::textChanged, this, &QuantityBox::changed);

@@ -28,12 +28,19 @@ QString drawnText(const QString& text)
     return drawn;
 }
 
-// Every query answers at once from the box's text, every offset is clamped to it, and the
-// text is one run of attributes. Qt 6.4's own interface for a line edit loops for good on
-// some text queries (a word at the end, an offset of -1), pads the text with spaces to any
-// offset an insert names, and reports a run of attributes of no length at every offset,
-// so that a screen reader that speaks a text run by run drops its last character ("7" for
-// 75). The same interface serves Qt 6.8, so that a box answers alike on both releases.
+// Mends Qt's own face of a line edit (QAccessibleLineEdit with the default queries of
+// QAccessibleTextInterface), the same in Qt 6.4 and 6.8, where it
+// - loops for good on some text queries, such as a word at the end or an offset of -1
+//   (quantitybox_test everyQueryAnswersWithinTheText, under a watchdog);
+// - pads the text with blanks to any offset an insert names, and replaces the text
+//   whole, a change Ctrl+Z cannot take back (editsStayWithinTheText);
+// - reports a run of attributes of no length at every offset, so that a screen reader
+//   that speaks a text run by run drops its last character, "7" for 75 (the window
+//   suite's checkScreenReaderHearsTheForm).
+// Here every query answers at once from the box's text, every offset is clamped to it, the
+// text is one run of attributes, and each edit is one of the box's steps. Besides, what
+// the box draws as a blank is a blank here (drawnText). It acts only where a screen reader
+// asks: Qt makes a face only while accessibility is active.
 class QuantityBoxInterface : public QAccessibleWidget,
                              public QAccessibleTextInterface,
                              public QAccessibleEditableTextInterface {

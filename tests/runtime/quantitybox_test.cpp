@@ -550,7 +550,11 @@ private slots:
         QSignalSpy refusals(m_box, &runtime::QuantityBox::refused);
         const QString huge(100 * qsizetype{kFull}, u'9');
         m_box->clear();
+        // Refused at once, this takes milliseconds; cut to the bound by Qt 6.4, seconds or more.
+        testsupport::Watchdog watchdog(std::chrono::seconds(20));
+        watchdog.watch("the paste of " + std::to_string(huge.size()) + " characters");
         paste(*m_box, huge);
+        watchdog.watch("the rest of the test");
         QCOMPARE(m_box->text(), QString());
         QCOMPARE(refusals.size(), 1);
         key(*m_box, Qt::Key_Z);
