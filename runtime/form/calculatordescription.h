@@ -62,6 +62,13 @@ struct Arity<SolveOutcome (*)(Texts...)> {
     static constexpr std::size_t value = sizeof...(Texts);
 };
 
+// `solve` called with the texts as its parameters, one each.
+template <auto solve, std::size_t... I>
+SolveOutcome solveWith(std::span<const std::string_view> texts, std::index_sequence<I...>)
+{
+    return solve(texts[I]...);
+}
+
 } // namespace detail
 
 template <std::size_t N>
@@ -97,7 +104,7 @@ consteval Operation operation(Button button, const Box (&inputs)[N], Box own)
     static_assert(N <= kMaxInputs);
     Operation row{.button = button,
         .solve = [](std::span<const std::string_view> texts) {
-            return [&]<std::size_t... I>(std::index_sequence<I...>) { return solve(texts[I]...); }(std::make_index_sequence<N>{});
+            return detail::solveWith<solve>(texts, std::make_index_sequence<N>{});
         },
         .inputs = {},
         .inputCount = N,

@@ -21,9 +21,10 @@ namespace runtime {
 // Shift+Insert, a middle click), drops, cuts or deletes; a result; an accessibility
 // client's edit; undo and redo. Each is a step of the box's own history of whole texts
 // (TextHistory, whose steps are as a person makes them), which Ctrl+Z, Ctrl+Y,
-// Ctrl+Shift+Z and the context menu's 撤消 and 重做 walk. (QLineEdit's own history keeps a command for every character inserted, never trimmed:
-// ten pastes of a megabyte cost some 330 MB. It is emptied as it grows, and the steps here
-// are a hundred and a few megabytes at most.)
+// Ctrl+Shift+Z and the context menu's 撤消 and 重做 walk. (QLineEdit's own history keeps a
+// command for every character inserted, never trimmed: ten pastes of a megabyte cost some
+// 330 MB. It is emptied as it grows, and the steps here are a hundred and a few megabytes
+// at most.)
 //
 // A number is read from its first character: whenever the box is not being edited, its
 // start is in view, the sign included, so that a long result is not read from its end nor
