@@ -21,9 +21,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QStringList>
 
 #include <cstdio>
 
@@ -108,9 +108,10 @@ int main(int argc, char** argv)
             && exportIcon(arguments[2], arguments[3], arguments[4], arguments[5]))
         || (arguments.size() > 3 && arguments[1] == "launcher" && renderLauncher(arguments[2], arguments.mid(3)));
     if (!ok) {
-        std::fprintf(stderr, "usage: artwork picture circuit.svg out.image out@2x.image\n"
-                             "       artwork icon icon.xpm out.image out@2x.image out.png\n"
-                             "       artwork launcher launcher.svg out-<size>.png...\n");
+        std::fprintf(stderr,
+            "usage: artwork picture circuit.svg out.image out@2x.image\n"
+            "       artwork icon icon.xpm out.image out@2x.image out.png\n"
+            "       artwork launcher launcher.svg out-<size>.png...\n");
         return 1;
     }
     return 0;

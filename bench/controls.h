@@ -6,7 +6,6 @@
 #include <QString>
 #include <QWidget>
 
-
 // A control of a calculator's window, found by its object name as any outside program
 // would find it; a benchmark that names a control the window does not have stops at once.
 template <typename Control>

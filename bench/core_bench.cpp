@@ -80,8 +80,8 @@ BENCHMARK_CAPTURE(writing, fixedText6Floor, toCharsFixed6, 2.877551020408163);
 // as often with from_chars, does the same arithmetic and writes the result with to_chars.
 
 BENCHMARK_CAPTURE(calculation, tesselSolveRX, [] { return tessel::ParallelSolver::solveRX("4.7", "10"); });
-BENCHMARK_CAPTURE(calculation, tesselFloor,
-    [] { return toCharsGeneral15(1 / (1 / fromChars("10") + 1 / fromChars("4.7"))); });
+BENCHMARK_CAPTURE(
+    calculation, tesselFloor, [] { return toCharsGeneral15(1 / (1 / fromChars("10") + 1 / fromChars("4.7"))); });
 BENCHMARK_CAPTURE(calculation, dravikSolveVout, [] { return dravik::DividerSolver::solveVout("9", "100", "47"); });
 BENCHMARK_CAPTURE(calculation, dravikSolveR1, [] { return dravik::DividerSolver::solveR1("12", "4", "10"); });
 // solveVout reads four times: R1 and R2 leniently, Vin and R2 strictly.
@@ -93,9 +93,9 @@ BENCHMARK_CAPTURE(calculation, dravikFloor, [] {
 // ----- a megabyte in a box: the range picks the text
 
 const std::array<std::string, 3> kMegabytes{
-    std::string(1 << 20, '7'),               // 0: a megabyte of digits
-    std::string(1 << 20, ' ') + "4.7",       // 1: a megabyte of blanks before a number
-    std::string(1 << 20, 'k'),               // 2: a megabyte of letters
+    std::string(1 << 20, '7'), // 0: a megabyte of digits
+    std::string(1 << 20, ' ') + "4.7", // 1: a megabyte of blanks before a number
+    std::string(1 << 20, 'k'), // 2: a megabyte of letters
 };
 
 template <typename Calculate>
@@ -106,16 +106,19 @@ void megabyte(benchmark::State& state, Calculate calculate)
         benchmark::DoNotOptimize(calculate(text));
 }
 
-BENCHMARK_CAPTURE(megabyte, tesselSolveRX, [](const std::string& text) {
-    return tessel::ParallelSolver::solveRX(text, "10");
-})->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(
+    megabyte, tesselSolveRX, [](const std::string& text) { return tessel::ParallelSolver::solveRX(text, "10"); })
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond);
 // R1 is read leniently and Vout both ways, so the megabyte goes into both.
-BENCHMARK_CAPTURE(megabyte, dravikSolveVin, [](const std::string& text) {
-    return dravik::DividerSolver::solveVin(text, "10", text);
-})->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(
+    megabyte, dravikSolveVin, [](const std::string& text) { return dravik::DividerSolver::solveVin(text, "10", text); })
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond);
 // from_chars over the digits: the least any reading of them can cost.
 BENCHMARK_CAPTURE(megabyte, floor, [](const std::string& text) { return fromChars(text); })
-    ->Arg(0)->Unit(benchmark::kMicrosecond);
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -41,12 +41,15 @@ public:
         if (event->type() == QEvent::Show) {
             if (auto* box = qobject_cast<QMessageBox*>(watched)) {
                 ++shown;
-                QMetaObject::invokeMethod(box, [box] {
-                    // Once it is on the screen, as a person sees it before pressing OK.
-                    if (!QTest::qWaitForWindowExposed(box))
-                        std::fprintf(stderr, "a message box was not exposed\n");
-                    box->done(QMessageBox::Ok);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    box,
+                    [box] {
+                        // Once it is on the screen, as a person sees it before pressing OK.
+                        if (!QTest::qWaitForWindowExposed(box))
+                            std::fprintf(stderr, "a message box was not exposed\n");
+                        box->done(QMessageBox::Ok);
+                    },
+                    Qt::QueuedConnection);
             }
         }
         return false;
@@ -82,9 +85,9 @@ int main(int argc, char** argv)
         const char* key;
     };
     const Case cases[] = {
-        {"12", "", "20", "10", "key2"},   // Vout 4.000000
-        {"abc", "", "20", "10", "key1"},  // the error box
-        {"3", "5", "", "10", "key3"},     // the warning, then R1 -4.000000
+        {"12", "", "20", "10", "key2"}, // Vout 4.000000
+        {"abc", "", "20", "10", "key1"}, // the error box
+        {"3", "5", "", "10", "key3"}, // the warning, then R1 -4.000000
     };
     std::printf("| presses | RSS, KiB | Pss, KiB |\n|---|---|---|\n");
     long rssFirst = 0;
@@ -104,8 +107,10 @@ int main(int argc, char** argv)
             if (i == first)
                 rssFirst = rss;
             else
-                std::printf("\ngrowth from %ld to %ld presses: %ld KiB RSS; %ld messages recorded, %ld real boxes "
-                            "shown\n", first, presses, rss - rssFirst, recorded, closer.shown);
+                std::printf(
+                    "\ngrowth from %ld to %ld presses: %ld KiB RSS; %ld messages recorded, %ld real boxes "
+                    "shown\n",
+                    first, presses, rss - rssFirst, recorded, closer.shown);
         }
     }
     return 0;

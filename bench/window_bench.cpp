@@ -75,26 +75,36 @@ int main(int argc, char** argv)
     std::printf("| paste into Vin |");
     for (const qsizetype size : sizes) {
         const QString pasted = text(size);
-        std::printf(" %.2f |", medianMs(rounds, [&] {
-            vin.clear();
-            vin.setFocus();
-            QGuiApplication::clipboard()->setText(pasted);
-        }, [&] { QTest::keyClick(&vin, Qt::Key_V, Qt::ControlModifier); }));
+        std::printf(" %.2f |",
+            medianMs(
+                rounds,
+                [&] {
+                    vin.clear();
+                    vin.setFocus();
+                    QGuiApplication::clipboard()->setText(pasted);
+                },
+                [&] { QTest::keyClick(&vin, Qt::Key_V, Qt::ControlModifier); }));
     }
     std::printf("\n| one key press in Vin |");
     for (const qsizetype size : sizes) {
         vin.setText(text(size));
         vin.setFocus();
         vin.home(false);
-        std::printf(" %.2f |", medianMs(rounds, [] {}, [&] {
-            QTest::keyClick(&vin, Qt::Key_Delete); // first, so that a full box takes the key
-            QTest::keyClick(&vin, Qt::Key_0);
-        }) / 2);
+        std::printf(" %.2f |",
+            medianMs(
+                rounds, [] {},
+                [&] {
+                    QTest::keyClick(&vin, Qt::Key_Delete); // first, so that a full box takes the key
+                    QTest::keyClick(&vin, Qt::Key_0);
+                })
+                / 2);
     }
     std::printf("\n| press Vout, reading Vin |");
     for (const qsizetype size : sizes) {
         vin.setText(text(size));
-        std::printf(" %.2f |", medianMs(rounds, [] {}, [&] { QTest::mouseClick(&key2, Qt::LeftButton); }));
+        std::printf(" %.2f |",
+            medianMs(
+                rounds, [] {}, [&] { QTest::mouseClick(&key2, Qt::LeftButton); }));
     }
     // The result replaces the long text as one edit that Ctrl+Z takes back.
     auto& vout = control<QLineEdit>(window, "vout");
@@ -103,7 +113,9 @@ int main(int argc, char** argv)
     std::printf("\n| press Vin, replacing Vin |");
     for (const qsizetype size : sizes) {
         const QString replaced = text(size);
-        std::printf(" %.2f |", medianMs(rounds, [&] { vin.setText(replaced); }, [&] { QTest::mouseClick(&key1, Qt::LeftButton); }));
+        std::printf(" %.2f |",
+            medianMs(
+                rounds, [&] { vin.setText(replaced); }, [&] { QTest::mouseClick(&key1, Qt::LeftButton); }));
     }
     std::printf("\n");
     return 0;

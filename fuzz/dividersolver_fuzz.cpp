@@ -18,10 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         runtime::SolveOutcome (*solve)(std::string_view, std::string_view, std::string_view);
         bool mayWarn;
     };
-    for (const Operation operation : {Operation{DividerSolver::solveVin, false}, Operation{DividerSolver::solveVout, false},
-             Operation{DividerSolver::solveR1, true}, Operation{DividerSolver::solveR2, true}}) {
+    for (const Operation operation :
+        {Operation{DividerSolver::solveVin, false}, Operation{DividerSolver::solveVout, false},
+            Operation{DividerSolver::solveR1, true}, Operation{DividerSolver::solveR2, true}}) {
         const runtime::SolveOutcome outcome = operation.solve(texts[0], texts[1], texts[2]);
-        fuzzsupport::check(operation.solve(texts[0], texts[1], texts[2]) == outcome, "the same texts give the same outcome");
+        fuzzsupport::check(
+            operation.solve(texts[0], texts[1], texts[2]) == outcome, "the same texts give the same outcome");
         // R1 and R2 take (vin, vout, ...); the warning test reads both voltages leniently and an
         // overflow there fails the calculation before any warning.
         const auto vin = fuzzsupport::tryLenient(texts[0]);

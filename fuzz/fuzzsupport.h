@@ -9,14 +9,14 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cmath>
 #include <cstdlib>
 #include <optional>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 // What the fuzz targets share: cutting an input into box texts, and the checks they make.
 namespace fuzzsupport {

@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const auto value = fuzzsupport::tryStrict(*outcome.text);
             fuzzsupport::check(value.has_value(), "a result reads back", *outcome.text);
             fuzzsupport::checkGeneralText(*value, *outcome.text);
-            fuzzsupport::check(runtime::generalText(*value) == *outcome.text, "a result is its own general text",
-                *outcome.text);
+            fuzzsupport::check(
+                runtime::generalText(*value) == *outcome.text, "a result is its own general text", *outcome.text);
         }
     }
     return 0;

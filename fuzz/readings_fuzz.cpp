@@ -95,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto [strict, lenient] = readingsOf(text);
     if (strict) {
         fuzzsupport::check(std::isfinite(*strict), "a strict reading is finite", text);
-        fuzzsupport::check(lenient.has_value() && *lenient == *strict, "the lenient reading agrees with a strict one", text);
+        fuzzsupport::check(
+            lenient.has_value() && *lenient == *strict, "the lenient reading agrees with a strict one", text);
     }
     if (lenient)
         fuzzsupport::check(std::isfinite(*lenient), "a lenient reading is finite", text);

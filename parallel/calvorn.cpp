@@ -76,7 +76,9 @@ const runtime::CalculatorDescription Calvorn{
         },
     .messages =
         {
-            .error = {.prompt = QStringLiteral("输入错误!请重新输入"), .style = runtime::MessageStyle::Plain, .title = {}},
+            .error = {.prompt = QStringLiteral("输入错误!请重新输入"),
+                .style = runtime::MessageStyle::Plain,
+                .title = {}},
             .warning = std::nullopt,
         },
     .operations = kOperations,

@@ -14,12 +14,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTranslator>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
+#include <QTranslator>
 
 #include <unistd.h>
 

@@ -33,17 +33,35 @@ struct CodePointRange {
 // Unicode 15.0's Default_Ignorable_Code_Point (DerivedCoreProperties.txt), adjacent ranges
 // merged: the marks a text shows as nothing, so that the number read is the number seen.
 constexpr std::array<CodePointRange, 17> kIgnorable{{
-    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
-    {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
-    {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
-    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+    {0x00AD, 0x00AD},
+    {0x034F, 0x034F},
+    {0x061C, 0x061C},
+    {0x115F, 0x1160},
+    {0x17B4, 0x17B5},
+    {0x180B, 0x180F},
+    {0x200B, 0x200F},
+    {0x202A, 0x202E},
+    {0x2060, 0x206F},
+    {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},
+    {0xFEFF, 0xFEFF},
+    {0xFFA0, 0xFFA0},
+    {0xFFF0, 0xFFF8},
+    {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A},
+    {0xE0000, 0xE0FFF},
 }};
 
 // The blanks past ASCII: the C1 controls, which a box shows as spaces, and every space
 // separator and line break.
 constexpr std::array<CodePointRange, 7> kWideBlanks{{
-    {0x0080, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A}, {0x2028, 0x2029}, {0x202F, 0x202F},
-    {0x205F, 0x205F}, {0x3000, 0x3000},
+    {0x0080, 0x00A0},
+    {0x1680, 0x1680},
+    {0x2000, 0x200A},
+    {0x2028, 0x2029},
+    {0x202F, 0x202F},
+    {0x205F, 0x205F},
+    {0x3000, 0x3000},
 }};
 
 template <std::size_t count>
@@ -243,10 +261,10 @@ constexpr long long kExponentCap = 1'000'000'000'000LL;
 
 // The longest number at the start of a text (after blanks), as found by the grammar.
 struct Scan {
-    bool found = false;    // a number starts the text
+    bool found = false; // a number starts the text
     std::size_t begin = 0; // where it starts, after the blanks and any "+"
-    std::size_t end = 0;   // where it ends
-    bool wide = false;     // it has symbols past ASCII, so it must be folded to ASCII first
+    std::size_t end = 0; // where it ends
+    bool wide = false; // it has symbols past ASCII, so it must be folded to ASCII first
     // Its magnitude as a power of ten, value = 0.d... × 10^magnitude, to tell an overflow
     // from an underflow; meaningless (and not needed) for zero.
     long long magnitude = 0;
@@ -339,8 +357,7 @@ Significant15 roundTo15(double x)
     // "d.dddddddddddddde-308": 21 characters at most.
     std::array<char, 32> buffer{};
     const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x),
-            std::chars_format::scientific, 14)
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(x), std::chars_format::scientific, 14)
             .ptr;
     Significant15 rounded{};
     rounded.digits[0] = buffer[0];

@@ -42,7 +42,8 @@ inline void noSuchControlInTheForm(std::string_view /*name*/) {}
 inline void theControlIsOfAnotherKind(std::string_view /*name*/) {}
 
 template <std::size_t N>
-consteval std::size_t controlIndex(const std::array<ControlDescription, N>& controls, std::string_view name, ControlKind kind)
+consteval std::size_t controlIndex(
+    const std::array<ControlDescription, N>& controls, std::string_view name, ControlKind kind)
 {
     for (std::size_t i = 0; i < N; ++i) {
         if (std::string_view(controls[i].name) != name)
@@ -103,9 +104,10 @@ consteval Operation operation(Button button, const Box (&inputs)[N], Box own)
     static_assert(N == detail::Arity<decltype(solve)>::value, "one input box for each text the calculation takes");
     static_assert(N <= kMaxInputs);
     Operation row{.button = button,
-        .solve = [](std::span<const std::string_view> texts) {
-            return detail::solveWith<solve>(texts, std::make_index_sequence<N>{});
-        },
+        .solve =
+            [](std::span<const std::string_view> texts) {
+                return detail::solveWith<solve>(texts, std::make_index_sequence<N>{});
+            },
         .inputs = {},
         .inputCount = N,
         .own = own};

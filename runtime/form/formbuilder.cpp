@@ -99,8 +99,8 @@ QWidget* createControl(QWidget& window, const ControlDescription& control)
 void applyLook(QWidget& widget, const ControlDescription& control)
 {
     widget.setObjectName(QString::fromLatin1(control.name));
-    widget.setGeometry(pixelsFromTwips(control.left), pixelsFromTwips(control.top),
-        pixelsFromTwips(control.width), pixelsFromTwips(control.height));
+    widget.setGeometry(pixelsFromTwips(control.left), pixelsFromTwips(control.top), pixelsFromTwips(control.width),
+        pixelsFromTwips(control.height));
     if (control.font)
         widget.setFont(formFont(*control.font));
 
@@ -121,8 +121,8 @@ void applyLook(QWidget& widget, const ControlDescription& control)
     const QString tooltip = QString::fromUtf8(control.tooltip);
     widget.setToolTip(tooltip);
     widget.setAccessibleDescription(tooltip);
-    const QString accessibleName = QString::fromUtf8(
-        std::strlen(control.accessibleName) > 0 ? control.accessibleName : control.text);
+    const QString accessibleName =
+        QString::fromUtf8(std::strlen(control.accessibleName) > 0 ? control.accessibleName : control.text);
     widget.setAccessibleName(accessibleName);
 }
 

@@ -42,10 +42,10 @@ struct FontDescription {
 };
 
 enum class ControlKind {
-    TextBox,       // a one-line box the user types into
+    TextBox, // a one-line box the user types into
     CommandButton, // a push button drawn in its background colour
-    PictureBox,    // a picture shown unscaled from its top-left corner in a sunken border
-    Label,         // static text that wraps within the label and never takes the focus
+    PictureBox, // a picture shown unscaled from its top-left corner in a sunken border
+    Label, // static text that wraps within the label and never takes the focus
 };
 
 struct ControlDescription {
@@ -55,8 +55,8 @@ struct ControlDescription {
     int top;
     int width;
     int height;
-    const char* text = "";     // a button's caption or a label's text
-    const char* tooltip = "";  // also what a screen reader reads as the description
+    const char* text = ""; // a button's caption or a label's text
+    const char* tooltip = ""; // also what a screen reader reads as the description
     const char* accessibleName = ""; // for a box, the quantity it holds; for a picture, what it shows
     std::optional<Rgb> background = std::nullopt;
     std::optional<Rgb> foreground = std::nullopt;

@@ -80,7 +80,8 @@ void MessageBoxes::settleAfterTheLastBox(QWidget& window) const
 {
     constexpr qint64 kSettleMs = 300;
     constexpr qint64 kAtMostMs = 1000;
-    if (!x11::isPlatform() || !QAccessible::isActive() || !m_lastClosed.isValid() || m_lastClosed.elapsed() >= kSettleMs)
+    if (!x11::isPlatform() || !QAccessible::isActive() || !m_lastClosed.isValid()
+        || m_lastClosed.elapsed() >= kSettleMs)
         return;
     QEventLoop loop;
     QTimer poll;
@@ -123,9 +124,8 @@ void dismissDestroyedBox(QDialog& box)
 
 ShowMessage messageBoxes()
 {
-    return [boxes = std::make_shared<MessageBoxes>()](QWidget* owner, const Message& message) {
-        boxes->show(*owner, message);
-    };
+    return [boxes = std::make_shared<MessageBoxes>()](
+               QWidget* owner, const Message& message) { boxes->show(*owner, message); };
 }
 
 namespace {

@@ -21,7 +21,7 @@ namespace runtime {
 // What a message box shows beside its prompt.
 enum class MessageStyle {
     Plain, // no icon
-    Stop,  // the stop (critical) icon
+    Stop, // the stop (critical) icon
 };
 
 struct Message {

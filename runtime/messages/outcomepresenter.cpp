@@ -40,4 +40,3 @@ void OutcomePresenter::present(const SolveOutcome& outcome, QuantityBox& target)
 }
 
 } // namespace runtime
-

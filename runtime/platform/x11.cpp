@@ -104,7 +104,8 @@ bool localSocketAnswers(const QByteArray& path, bool abstract)
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0)
         return false;
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + static_cast<std::size_t>(path.size()));
+    const auto length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + static_cast<std::size_t>(path.size()));
     const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0;
     ::close(socket);
     return connected;

@@ -48,14 +48,11 @@ bool mayChangeTheRatio(const QEvent& event)
 {
     switch (event.type()) {
     case QEvent::Show:
-    case QEvent::ScreenChangeInternal:
-        return true;
+    case QEvent::ScreenChangeInternal: return true;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    case QEvent::DevicePixelRatioChange:
-        return true;
+    case QEvent::DevicePixelRatioChange: return true;
 #endif
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -172,16 +172,17 @@ QRect QuantityBox::characterRect(int offset) const
     const QRectF cursor = cursorRect();
     const int origin = qRound(cursor.center().x()) - metrics.horizontalAdvance(shown.left(cursorPosition()));
     const QRect contents = contentsRect().marginsRemoved(textMargins());
-    return {origin + metrics.horizontalAdvance(shown.left(offset)), contents.top() + (contents.height() - metrics.height()) / 2,
-        metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height()};
+    return {origin + metrics.horizontalAdvance(shown.left(offset)),
+        contents.top() + (contents.height() - metrics.height()) / 2, metrics.horizontalAdvance(shown.mid(offset, 1)),
+        metrics.height()};
 }
 
 void QuantityBox::edited(const QString& text)
 {
     const int cursor = cursorPosition();
     // Qt's own history keeps a command for each character put in or taken out.
-    m_sinceQtCleared += m_wholeSteps ? m_history.record(text, TextHistory::Change::Whole)
-                                     : m_history.recordEdit(text, cursor);
+    m_sinceQtCleared +=
+        m_wholeSteps ? m_history.record(text, TextHistory::Change::Whole) : m_history.recordEdit(text, cursor);
     if (m_sinceQtCleared > kQtHistoryCharacters) {
         setShownText(text); // empties Qt's own history
         setCursorPosition(cursor);
@@ -292,7 +293,8 @@ void QuantityBox::focusInEvent(QFocusEvent* event)
     // at its end, and so scrolls the end into view: the same selection taken from the end
     // keeps the start in view.
     const auto reason = event->reason();
-    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    const bool selectsAll =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     if (selectsAll && !fitsTheBox() && selectedText().size() == text().size())
         showFromTheStart(true);
 }

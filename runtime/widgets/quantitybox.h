@@ -113,8 +113,8 @@ private:
     bool m_wholeSteps = false;
     bool m_showing = false;
     std::size_t m_sinceQtCleared = 0; // characters Qt's own history may hold
-    bool m_composing = false;         // an input method's preedit is open
-    int m_refusedKey = 0;             // the key whose press was refused, while it is held
+    bool m_composing = false; // an input method's preedit is open
+    int m_refusedKey = 0; // the key whose press was refused, while it is held
 
     // The person's cursor and selection as the window went inactive, and the text they
     // were in.

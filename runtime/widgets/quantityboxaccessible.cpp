@@ -174,7 +174,8 @@ private:
     Unit unitAround(int offset, QAccessible::TextBoundaryType type, int step) const;
 };
 
-QuantityBoxInterface::Unit QuantityBoxInterface::unitAround(int offset, QAccessible::TextBoundaryType type, int step) const
+QuantityBoxInterface::Unit QuantityBoxInterface::unitAround(
+    int offset, QAccessible::TextBoundaryType type, int step) const
 {
     const QString text = drawnText(box().text());
     const int length = static_cast<int>(text.size());
@@ -194,8 +195,8 @@ QuantityBoxInterface::Unit QuantityBoxInterface::unitAround(int offset, QAccessi
     // The units between successive boundaries of characters (as a person sees them), words
     // or sentences; no unit holds the end.
     const auto kind = type == QAccessible::CharBoundary ? QTextBoundaryFinder::Grapheme
-        : type == QAccessible::WordBoundary               ? QTextBoundaryFinder::Word
-                                                          : QTextBoundaryFinder::Sentence;
+        : type == QAccessible::WordBoundary             ? QTextBoundaryFinder::Word
+                                                        : QTextBoundaryFinder::Sentence;
     QTextBoundaryFinder finder(kind, text);
     std::vector<int> boundaries{0};
     finder.toStart();

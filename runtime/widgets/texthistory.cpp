@@ -65,9 +65,7 @@ std::size_t TextHistory::record(const QString& text, Change change, int at)
         goesOn = m_run == Run::Results;
         m_run = Run::Results;
         break;
-    case Change::Whole:
-        m_run = Run::Nothing;
-        break;
+    case Change::Whole: m_run = Run::Nothing; break;
     }
     if (!goesOn)
         push(m_undo, m_current);

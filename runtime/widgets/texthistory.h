@@ -31,11 +31,11 @@ public:
     static constexpr std::size_t kStepCharacters = 4u << 20;
 
     enum class Change {
-        Typed,           // one character put in at `at`, nothing selected
+        Typed, // one character put in at `at`, nothing selected
         TypedOverSelection, // one character typed over a selection starting at `at`
-        Deleted,         // one character taken out at `at` (Backspace or Delete)
-        Result,          // a button's result
-        Whole,           // anything else, a step of its own
+        Deleted, // one character taken out at `at` (Backspace or Delete)
+        Result, // a button's result
+        Whole, // anything else, a step of its own
     };
 
     // The text is now `text`, changed so from the last one known. `at`: where the

@@ -37,14 +37,18 @@ const Program kSoakProgram{
     .title = "Dravik",
     .calculator = dravik::Dravik,
     .boxes = {"vin", "vout", "r1", "r2"},
-    .calculations = {
-        {"key1", "vin", [](const auto& b) { return DividerSolver::solveVin(b["vout"], b["r2"], b["r1"]); }, never},
-        {"key2", "vout", [](const auto& b) { return DividerSolver::solveVout(b["vin"], b["r1"], b["r2"]); }, never},
-        {"key3", "r1", [](const auto& b) { return DividerSolver::solveR1(b["vin"], b["vout"], b["r2"]); }, voltagesWarn},
-        {"key4", "r2", [](const auto& b) { return DividerSolver::solveR2(b["vin"], b["vout"], b["r1"]); }, voltagesWarn},
-    },
+    .calculations =
+        {
+            {"key1", "vin", [](const auto& b) { return DividerSolver::solveVin(b["vout"], b["r2"], b["r1"]); }, never},
+            {"key2", "vout", [](const auto& b) { return DividerSolver::solveVout(b["vin"], b["r1"], b["r2"]); }, never},
+            {"key3", "r1", [](const auto& b) { return DividerSolver::solveR1(b["vin"], b["vout"], b["r2"]); },
+                voltagesWarn},
+            {"key4", "r2", [](const auto& b) { return DividerSolver::solveR2(b["vin"], b["vout"], b["r1"]); },
+                voltagesWarn},
+        },
     .error = {QStringLiteral("输入不正确！"), runtime::MessageStyle::Stop, QStringLiteral("错误")},
-    .warning = runtime::Message{QStringLiteral("输出电压不能超过输入电压！"), runtime::MessageStyle::Stop, QStringLiteral("错误")},
+    .warning = runtime::Message{QStringLiteral("输出电压不能超过输入电压！"), runtime::MessageStyle::Stop,
+        QStringLiteral("错误")},
 };
 
 const std::vector<std::vector<Action>> kSoakRegressions{

@@ -87,15 +87,19 @@ const testsupport::Expectations kDravik{
     .manyResults = {{"key2", {"12", "typed", "20", "10"}, {"12", "4.000000", "20", "10"}, {}}, "vout"},
     .darkPaletteTexts = {"12", "4.000000", "20", "10"},
     .menuBox = "vout",
-    .longResult = {{"key3", {"123456789", "1", "", "1000"}, {"123456789", "1", "123456788000.000000", "1000"}, {}}, "r1"},
+    .longResult = {{"key3", {"123456789", "1", "", "1000"}, {"123456789", "1", "123456788000.000000", "1000"}, {}},
+        "r1"},
     // A leniently read R1 took the invisible marks as its end.
     .pastedPresses =
         {
-            {"Vin with a no-break space before R1", {"key1", {"", "4", "\u00A020", "10"}, {"12.000000", "4", "\u00A020", "10"}, {}}},
-            {"Vin with a direction mark before R1", {"key1", {"", "4", "\u200E20", "10"}, {"12.000000", "4", "\u200E20", "10"}, {}}},
+            {"Vin with a no-break space before R1",
+                {"key1", {"", "4", "\u00A020", "10"}, {"12.000000", "4", "\u00A020", "10"}, {}}},
+            {"Vin with a direction mark before R1",
+                {"key1", {"", "4", "\u200E20", "10"}, {"12.000000", "4", "\u200E20", "10"}, {}}},
             {"Vout with a zero-width space inside R1",
                 {"key2", {"12", "", "2\u200B0", "10"}, {"12", "4.000000", "2\u200B0", "10"}, {}}},
-            {"Vout with a line break after Vin", {"key2", {"12\r\n", "", "20", "10"}, {"12\r\n", "4.000000", "20", "10"}, {}}},
+            {"Vout with a line break after Vin",
+                {"key2", {"12\r\n", "", "20", "10"}, {"12\r\n", "4.000000", "20", "10"}, {}}},
             {"R2 with a byte-order mark before Vout",
                 {"key4", {"12", "\uFEFF4", "20", ""}, {"12", "\uFEFF4", "20", "10.000000"}, {}}},
         },
@@ -136,9 +140,10 @@ private:
         QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
         using Configuration = QJsonObject (*)(QPlatformNativeInterface*);
         using SetConfiguration = void (*)(const QJsonObject&, QPlatformNativeInterface*);
-        const auto configuration = reinterpret_cast<Configuration>(native->nativeResourceForIntegration("configuration"));
-        const auto setConfiguration
-            = reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"));
+        const auto configuration =
+            reinterpret_cast<Configuration>(native->nativeResourceForIntegration("configuration"));
+        const auto setConfiguration =
+            reinterpret_cast<SetConfiguration>(native->nativeResourceForIntegration("setConfiguration"));
         if (!configuration || !setConfiguration)
             QSKIP("needs the offscreen platform, whose screens can be changed");
         QJsonObject config = configuration(native);

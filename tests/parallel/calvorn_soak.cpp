@@ -22,11 +22,12 @@ const Program kSoakProgram{
     .title = "Tessel",
     .calculator = tessel::Calvorn,
     .boxes = {"r1", "r2", "rx"},
-    .calculations = {
-        {"Command1", "r1", [](const auto& b) { return ParallelSolver::solveR1(b["rx"], b["r2"]); }, never},
-        {"Command2", "r2", [](const auto& b) { return ParallelSolver::solveR2(b["rx"], b["r1"]); }, never},
-        {"Command3", "rx", [](const auto& b) { return ParallelSolver::solveRX(b["r1"], b["r2"]); }, never},
-    },
+    .calculations =
+        {
+            {"Command1", "r1", [](const auto& b) { return ParallelSolver::solveR1(b["rx"], b["r2"]); }, never},
+            {"Command2", "r2", [](const auto& b) { return ParallelSolver::solveR2(b["rx"], b["r1"]); }, never},
+            {"Command3", "rx", [](const auto& b) { return ParallelSolver::solveRX(b["r1"], b["r2"]); }, never},
+        },
     .error = {QStringLiteral("输入错误!请重新输入"), runtime::MessageStyle::Plain, {}},
     .warning = std::nullopt,
 };

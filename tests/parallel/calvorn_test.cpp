@@ -55,8 +55,8 @@ const testsupport::Expectations kCalvorn{
             {"RX with a unit", {"Command3", {"10k", "10", "6.875"}, {"10k", "10", "6.875"}, {kError}}},
             {"R1 with RX of zero", {"Command1", {"3", "6", "0"}, {"3", "6", "0"}, {kError}}},
             {"RX with a lone surrogate",
-                {"Command3", {QChar(0xD800) + QStringLiteral("3"), "6", ""}, {QChar(0xD800) + QStringLiteral("3"), "6", ""},
-                    {kError}}},
+                {"Command3", {QChar(0xD800) + QStringLiteral("3"), "6", ""},
+                    {QChar(0xD800) + QStringLiteral("3"), "6", ""}, {kError}}},
         },
     .longTexts =
         {
@@ -82,8 +82,10 @@ const testsupport::Expectations kCalvorn{
             {"RX with a line break after R1", {"Command3", {"100\n", "100", ""}, {"100\n", "100", "50"}, {}}},
             {"RX with a no-break space before R1", {"Command3", {"\u00A03", "6", ""}, {"\u00A03", "6", "2"}, {}}},
             {"R1 with a direction mark before R2", {"Command1", {"", "\u200E6", "2"}, {"3", "\u200E6", "2"}, {}}},
-            {"R2 with a zero-width space inside RX", {"Command2", {"100", "", "5\u200B0"}, {"100", "100", "5\u200B0"}, {}}},
-            {"RX with a no-break space inside R1", {"Command3", {"1\u00A0000", "6", ""}, {"1\u00A0000", "6", ""}, {kError}}},
+            {"R2 with a zero-width space inside RX",
+                {"Command2", {"100", "", "5\u200B0"}, {"100", "100", "5\u200B0"}, {}}},
+            {"RX with a no-break space inside R1",
+                {"Command3", {"1\u00A0000", "6", ""}, {"1\u00A0000", "6", ""}, {kError}}},
         },
     .focusFrameButton = "Command1",
     .picture = "Picture1",
@@ -92,7 +94,8 @@ const testsupport::Expectations kCalvorn{
     .pressesWhileABoxIsOpen = {{"the error", {"Command3", {"", "", "old"}, {"", "", "old"}, {kError}}}},
     // Its one box has no icon, and the program's title.
     .realBoxesPress = {"Command3", kEmpty, kEmpty, {}},
-    .realBoxes = {{QStringLiteral("输入错误!请重新输入"), QStringLiteral("Tessel"), QMessageBox::NoIcon, {QStringLiteral("确定")}}},
+    .realBoxes = {{QStringLiteral("输入错误!请重新输入"), QStringLiteral("Tessel"), QMessageBox::NoIcon,
+        {QStringLiteral("确定")}}},
 };
 
 } // namespace

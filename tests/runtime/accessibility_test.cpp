@@ -35,21 +35,23 @@ private slots:
         QTest::addColumn<bool>("invisible");
         QTest::newRow("a quantity box") << MakeWidget([](QWidget& parent) { return new runtime::QuantityBox(&parent); })
                                         << QAccessible::EditableText << true << false;
-        QTest::newRow("a picture box")
-            << MakeWidget([](QWidget& parent) { return new runtime::PictureBox(QStringLiteral(":/assets/tessel-circuit"), &parent); })
-            << QAccessible::Graphic << false << false;
+        QTest::newRow("a picture box") << MakeWidget(
+            [](QWidget& parent) { return new runtime::PictureBox(QStringLiteral(":/assets/tessel-circuit"), &parent); })
+                                       << QAccessible::Graphic << false << false;
         QTest::newRow("an announcer") << MakeWidget([](QWidget& parent) { return new runtime::Announcer(parent); })
                                       << QAccessible::Notification << false << true;
-        QTest::newRow("a calculator's window")
-            << MakeWidget([](QWidget& parent) { return new runtime::CalculatorWindow(tessel::Calvorn, {}); (void)parent; })
-            << QAccessible::Window << false << false;
+        QTest::newRow("a calculator's window") << MakeWidget([](QWidget& parent) {
+            return new runtime::CalculatorWindow(tessel::Calvorn, {});
+            (void)parent;
+        }) << QAccessible::Window << false << false;
         QTest::newRow("a message box's label") << MakeWidget([](QWidget& parent) {
             auto* label = new QLabel(&parent);
             label->setObjectName(QStringLiteral("qt_msgbox_label"));
             return label;
         }) << QAccessible::StaticText << false << true;
         QTest::newRow("a plain button, as Qt has it")
-            << MakeWidget([](QWidget& parent) { return new QPushButton(&parent); }) << QAccessible::Button << false << false;
+            << MakeWidget([](QWidget& parent) { return new QPushButton(&parent); }) << QAccessible::Button << false
+            << false;
     }
 
     void eachWidgetHasItsFace()

@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -51,34 +51,25 @@ double read(const char* text)
     return runtime::readStrict(text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, CheckedFormulas, testing::Values(
-    ArithmeticCase{"OrdinaryQuotient", [](auto& fp) { fp.divide(read("1"), read("3")); },
-        false},
-    ArithmeticCase{"DivisionByZero", [](auto& fp) { fp.divide(read("1"), read("0")); }, true},
-    ArithmeticCase{"DivisionByNegativeZero", [](auto& fp) { fp.divide(read("1"), read("-0")); },
-        true},
-    ArithmeticCase{"ZeroByZeroIsInvalid", [](auto& fp) { fp.divide(read("0"), read("0")); },
-        true},
-    ArithmeticCase{"ProductOverflows",
-        [](auto& fp) { fp.multiply(read("1e200"), read("1e200")); }, true},
-    ArithmeticCase{"SumOverflows",
-        [](auto& fp) { fp.add(read("1.7e308"), read("1.7e308")); }, true},
-    ArithmeticCase{"DifferenceOverflows",
-        [](auto& fp) { fp.subtract(read("-1.7e308"), read("1.7e308")); }, true},
-    ArithmeticCase{"QuotientOverflows", [](auto& fp) { fp.divide(read("1"), read("1e-310")); },
-        true},
-    ArithmeticCase{"UnderflowPasses",
-        [](auto& fp) { fp.multiply(read("1e-200"), read("1e-200")); }, false},
-    ArithmeticCase{"SubnormalResultPasses",
-        [](auto& fp) { fp.divide(read("1e-300"), read("1e10")); }, false},
-    ArithmeticCase{"FaultIsStickyThroughLaterSteps",
-        [](auto& fp) {
-            // 1 / (1/1e-310 + 0.2) is 0 and finite, but its first step overflowed.
-            const double big = fp.divide(1, read("1e-310"));
-            const double sum = fp.add(big, read("0.2"));
-            fp.divide(1, sum);
-        },
-        true}),
+INSTANTIATE_TEST_SUITE_P(Faults, CheckedFormulas,
+    testing::Values(ArithmeticCase{"OrdinaryQuotient", [](auto& fp) { fp.divide(read("1"), read("3")); }, false},
+        ArithmeticCase{"DivisionByZero", [](auto& fp) { fp.divide(read("1"), read("0")); }, true},
+        ArithmeticCase{"DivisionByNegativeZero", [](auto& fp) { fp.divide(read("1"), read("-0")); }, true},
+        ArithmeticCase{"ZeroByZeroIsInvalid", [](auto& fp) { fp.divide(read("0"), read("0")); }, true},
+        ArithmeticCase{"ProductOverflows", [](auto& fp) { fp.multiply(read("1e200"), read("1e200")); }, true},
+        ArithmeticCase{"SumOverflows", [](auto& fp) { fp.add(read("1.7e308"), read("1.7e308")); }, true},
+        ArithmeticCase{"DifferenceOverflows", [](auto& fp) { fp.subtract(read("-1.7e308"), read("1.7e308")); }, true},
+        ArithmeticCase{"QuotientOverflows", [](auto& fp) { fp.divide(read("1"), read("1e-310")); }, true},
+        ArithmeticCase{"UnderflowPasses", [](auto& fp) { fp.multiply(read("1e-200"), read("1e-200")); }, false},
+        ArithmeticCase{"SubnormalResultPasses", [](auto& fp) { fp.divide(read("1e-300"), read("1e10")); }, false},
+        ArithmeticCase{"FaultIsStickyThroughLaterSteps",
+            [](auto& fp) {
+                // 1 / (1/1e-310 + 0.2) is 0 and finite, but its first step overflowed.
+                const double big = fp.divide(1, read("1e-310"));
+                const double sum = fp.add(big, read("0.2"));
+                fp.divide(1, sum);
+            },
+            true}),
     testsupport::CaseName{});
 
 TEST(CheckedArithmetic, TestPassesBeforeAnyStep)

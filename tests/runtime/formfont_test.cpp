@@ -22,12 +22,13 @@ private slots:
         QTest::addColumn<QString>("text");
         const QStringList song{"宋体", "AR PL SungtiL GB", "AR PL UMing CN"};
         const QStringList kai{"AR PL KaitiM GB", "AR PL UKai CN"};
-        QTest::newRow("宋体 for boxes and buttons") << "宋体" << song
-            << "0123456789.-+eE R1 R2 RX Vin: Vout: R1: R2: ０１２３４５６７８９．－＋ｅＥ";
-        QTest::newRow("华文新魏 for Tessel's greeting") << "华文新魏" << (QStringList{"华文新魏"} + kai)
+        QTest::newRow("宋体 for boxes and buttons")
+            << "宋体" << song << "0123456789.-+eE R1 R2 RX Vin: Vout: R1: R2: ０１２３４５６７８９．－＋ｅＥ";
+        QTest::newRow("华文新魏 for Tessel's greeting")
+            << "华文新魏" << (QStringList{"华文新魏"} + kai)
             << "欢迎使用本程序本程序由Tessel开发小组设计，不足之处欢迎指出，谢谢！反馈：本项目的问题跟踪";
-        QTest::newRow("楷体_GB2312 for Dravik's greeting") << "楷体_GB2312" << (QStringList{"楷体_GB2312"} + kai)
-            << "欢迎使用本程序作者：Dravik组日期：2026.12";
+        QTest::newRow("楷体_GB2312 for Dravik's greeting")
+            << "楷体_GB2312" << (QStringList{"楷体_GB2312"} + kai) << "欢迎使用本程序作者：Dravik组日期：2026.12";
     }
 
     void drawsEveryCharacterInAFaceOfItsStyle()

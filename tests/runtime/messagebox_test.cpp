@@ -93,7 +93,8 @@ private slots:
         boxes.show(window, warning);
         boxes.show(window, error);
         QCOMPARE(watcher.shown(), 2);
-        QVERIFY2(!watcher.turnedBetween(), "the event loop ran between the first box's closing and the second's showing");
+        QVERIFY2(
+            !watcher.turnedBetween(), "the event loop ran between the first box's closing and the second's showing");
     }
 
     // A box whose native window another client destroyed counts as dismissed: the press

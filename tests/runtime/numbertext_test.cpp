@@ -53,6 +53,7 @@ TEST_P(Readings, GiveTheValueOrFail)
 
 const double kLeastSubnormal = std::numeric_limits<double>::denorm_min();
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NumberTexts, Readings, testing::Values(
     ReadingCase{"Integer", "12", 12, 12},
     ReadingCase{"Fraction", "4.7", 4.7, 4.7},
@@ -130,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Readings, testing::Values(
     ReadingCase{"EncodedSurrogate", "2\xed\xa0\x80", fails, 2},
     ReadingCase{"OverlongSpace", "2\xc0\xa0", fails, 2}),
     testsupport::CaseName{});
+// clang-format on
 
 // UTF-8 of one code point.
 std::string utf8(char32_t c)
@@ -179,37 +181,39 @@ void expectReadings(char32_t mark, const std::vector<Around>& texts)
 
 TEST(Readings, EveryBlankCountsAsASpace)
 {
-    const auto blanks = codePoints({{0x00, 0x20}, {0x7F, 0xA0}, {0x1680, 0x1680}, {0x2000, 0x200A},
-        {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}});
+    const auto blanks = codePoints({{0x00, 0x20}, {0x7F, 0xA0}, {0x1680, 0x1680}, {0x2000, 0x200A}, {0x2028, 0x2029},
+        {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}});
     for (char32_t blank : blanks) {
         const std::string b = utf8(blank);
-        expectReadings(blank, {
-            {b + "20", 20, 20},
-            {"20" + b, 20, 20},
-            {b + "-2.5" + b, -2.5, -2.5},
-            {"2" + b + "0", fails, 2},
-            {"-" + b + "2", fails, 0},
-            {b + b, fails, 0},
-        });
+        expectReadings(blank,
+            {
+                {b + "20", 20, 20},
+                {"20" + b, 20, 20},
+                {b + "-2.5" + b, -2.5, -2.5},
+                {"2" + b + "0", fails, 2},
+                {"-" + b + "2", fails, 0},
+                {b + b, fails, 0},
+            });
     }
 }
 
 TEST(Readings, IgnoredCodePointsAreNotThere)
 {
-    const auto ignored = codePoints({{0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160},
-        {0x17B4, 0x17B5}, {0x180B, 0x180F}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},
-        {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8},
-        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}});
+    const auto ignored = codePoints(
+        {{0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5}, {0x180B, 0x180F},
+            {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF},
+            {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}});
     for (char32_t mark : ignored) {
         const std::string m = utf8(mark);
-        expectReadings(mark, {
-            {m + "20", 20, 20},
-            {"2" + m + "0", 20, 20},
-            {"20" + m, 20, 20},
-            {" " + m + " 1" + m + "e" + m + "-" + m + "2 " + m, 0.01, 0.01},
-            {"2" + m + " 0", fails, 2},
-            {m, fails, 0},
-        });
+        expectReadings(mark,
+            {
+                {m + "20", 20, 20},
+                {"2" + m + "0", 20, 20},
+                {"20" + m, 20, 20},
+                {" " + m + " 1" + m + "e" + m + "-" + m + "2 " + m, 0.01, 0.01},
+                {"2" + m + " 0", fails, 2},
+                {m, fails, 0},
+            });
     }
 }
 
@@ -238,8 +242,7 @@ TEST(Readings, LongTextsRoundCorrectly)
     // digits: the tie is broken upwards only by that digit.
     const std::string midpoint = "1.00000000000000011102230246251565404236316680908203125";
     EXPECT_EQ(runtime::readStrict(midpoint), 1.0); // tie to even
-    EXPECT_EQ(runtime::readStrict(midpoint + std::string(2000, '0') + "1"),
-        std::nextafter(1.0, 2.0));
+    EXPECT_EQ(runtime::readStrict(midpoint + std::string(2000, '0') + "1"), std::nextafter(1.0, 2.0));
     // A million-digit exponent saturates instead of wrapping around.
     EXPECT_THROW(runtime::readStrict("1e" + std::string(1'000'000, '9')), CalcFailure);
     EXPECT_EQ(runtime::readStrict("1e-" + std::string(1'000'000, '9')), 0.0);
@@ -267,6 +270,7 @@ TEST_P(Texts, WriteTheValue)
     EXPECT_EQ(runtime::fixedText6(c.value), c.fixed6);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(NumberTexts, Texts, testing::Values(
     TextCase{"Whole", 50, "50", "50.000000"},
     TextCase{"SmallWhole", 4, "4", "4.000000"},
@@ -306,5 +310,6 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Texts, testing::Values(
     TextCase{"BelowTheCut", 1.79769313486231e308, "1.79769313486231E+308",
         "179769313486231" + std::string(294, '0') + ".000000"}),
     testsupport::CaseName{});
+// clang-format on
 
 } // namespace

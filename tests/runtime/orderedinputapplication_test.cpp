@@ -45,7 +45,7 @@ public:
             return false;
         const auto& typed = static_cast<const QKeyEvent&>(*event);
         auto copy = std::make_shared<QKeyEvent>(typed.type(), typed.key(), typed.modifiers(), typed.nativeScanCode(),
-                                                typed.nativeVirtualKey(), typed.nativeModifiers(), typed.text());
+            typed.nativeVirtualKey(), typed.nativeModifiers(), typed.text());
         const bool kept = !m_kept.isEmpty() && typed.text() == m_kept;
         ++m_holding;
         QTimer::singleShot(m_delay, this, [this, window = QPointer<QObject>(target), copy, kept] {
@@ -114,8 +114,8 @@ private slots:
         m_first = new QLineEdit;
         m_second = new QLineEdit;
         m_button = new QPushButton(QStringLiteral("OK"));
-        for (QWidget* widget : {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_second),
-                                static_cast<QWidget*>(m_button)})
+        for (QWidget* widget :
+            {static_cast<QWidget*>(m_first), static_cast<QWidget*>(m_second), static_cast<QWidget*>(m_button)})
             layout->addWidget(widget);
         m_boxesShown = 0;
         // A modal box of its own, closed once it shows, as a person would.
@@ -190,7 +190,8 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::keyClick(handle(), Qt::Key_1);
-        QVERIFY2(!static_cast<runtime::OrderedInputApplication*>(qApp)->holdsKeys(), "a click would wait for a key a modal box kept");
+        QVERIFY2(!static_cast<runtime::OrderedInputApplication*>(qApp)->holdsKeys(),
+            "a click would wait for a key a modal box kept");
         QCOMPARE(m_first->text(), QString());
     }
 
@@ -217,7 +218,8 @@ private slots:
         (void)QTest::qWaitFor([&bridge] { return bridge.idle(); });
         QVERIFY(bridge.idle());
         QCoreApplication::processEvents(); // the last key handed back, delivered
-        QVERIFY2(!static_cast<runtime::OrderedInputApplication*>(qApp)->holdsKeys(), "a click would wait for keys already handed back");
+        QVERIFY2(!static_cast<runtime::OrderedInputApplication*>(qApp)->holdsKeys(),
+            "a click would wait for keys already handed back");
         click(*m_second);
         QCOMPARE(QApplication::focusWidget(), m_second);
     }
@@ -228,12 +230,18 @@ private slots:
         QTest::addColumn<QString>("held");
         QTest::addColumn<QString>("handedBack");
         QTest::addColumn<bool>("pending");
-        QTest::newRow("none held") << "" << "" << false;
-        QTest::newRow("all back") << "12" << "12" << false;
-        QTest::newRow("one still out") << "12" << "1" << true;
-        QTest::newRow("a later key settles those kept before it") << "1k2" << "12" << false;
-        QTest::newRow("a key never held settles nothing") << "12" << "x" << true;
-        QTest::newRow("a key typed twice comes back in turn") << "11" << "1" << true;
+        QTest::newRow("none held") << ""
+                                   << "" << false;
+        QTest::newRow("all back") << "12"
+                                  << "12" << false;
+        QTest::newRow("one still out") << "12"
+                                       << "1" << true;
+        QTest::newRow("a later key settles those kept before it") << "1k2"
+                                                                  << "12" << false;
+        QTest::newRow("a key never held settles nothing") << "12"
+                                                          << "x" << true;
+        QTest::newRow("a key typed twice comes back in turn") << "11"
+                                                              << "1" << true;
     }
 
     void heldKeysSettle()

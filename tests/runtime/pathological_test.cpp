@@ -27,6 +27,7 @@ TEST_P(Pathological, ReadsAsItsRowSays)
     EXPECT_EQ(attempt(runtime::readLenient, c.equivalent), c.lenient);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Pathological, testing::ValuesIn(testsupport::kPathologicalTexts), testsupport::CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Pathological, testing::ValuesIn(testsupport::kPathologicalTexts), testsupport::CaseName{});
 
 } // namespace

@@ -233,10 +233,8 @@ private slots:
         }) << "1";
         QTest::newRow("Backspace") << Writer([](auto& box) { key(box, Qt::Key_Backspace, Qt::NoModifier); }) << "1";
         QTest::newRow("a result") << Writer([](auto& box) { box.writeResult("9"); }) << "9";
-        QTest::newRow("an accessible insert")
-            << Writer([](auto& box) { editableOf(box).insertText(2, "3"); }) << "123";
-        QTest::newRow("an accessible delete")
-            << Writer([](auto& box) { editableOf(box).deleteText(1, 2); }) << "1";
+        QTest::newRow("an accessible insert") << Writer([](auto& box) { editableOf(box).insertText(2, "3"); }) << "123";
+        QTest::newRow("an accessible delete") << Writer([](auto& box) { editableOf(box).deleteText(1, 2); }) << "1";
         QTest::newRow("an accessible set")
             << Writer([](auto& box) { accessibleOf(box).setText(QAccessible::Value, "123"); }) << "123";
         QTest::newRow("setText from elsewhere") << Writer([](auto& box) { box.setText("55"); }) << "55";
@@ -480,26 +478,26 @@ private slots:
             QGuiApplication::clipboard()->setText(text);
             QVERIFY(fromTheMenu(5));
         });
-        QTest::newRow("a drop") << Inserter([](auto& box, const QString& text) {
-            drop(box, text, QPoint(box.width() - 2, box.height() / 2));
-        });
+        QTest::newRow("a drop") << Inserter(
+            [](auto& box, const QString& text) { drop(box, text, QPoint(box.width() - 2, box.height() / 2)); });
         QTest::newRow("an input method") << Inserter([](auto& box, const QString& text) {
             QInputMethodEvent commit;
             commit.setCommitString(text);
             QApplication::sendEvent(&box, &commit);
         });
-        QTest::newRow("an accessible insert")
-            << Inserter([](auto& box, const QString& text) { editableOf(box).insertText(static_cast<int>(box.text().size()), text); });
-        QTest::newRow("an accessible set") << Inserter([](auto& box, const QString& text) {
-            accessibleOf(box).setText(QAccessible::Value, box.text() + text);
+        QTest::newRow("an accessible insert") << Inserter([](auto& box, const QString& text) {
+            editableOf(box).insertText(static_cast<int>(box.text().size()), text);
         });
+        QTest::newRow("an accessible set") << Inserter(
+            [](auto& box, const QString& text) { accessibleOf(box).setText(QAccessible::Value, box.text() + text); });
     }
 
     void aTextPastTheBoundIsRefusedWhole()
     {
         using Inserter = std::function<void(runtime::QuantityBox&, const QString&)>;
         QFETCH(Inserter, insert);
-        if (QByteArray(QTest::currentDataTag()) == "a middle click" && !QGuiApplication::clipboard()->supportsSelection())
+        if (QByteArray(QTest::currentDataTag()) == "a middle click"
+            && !QGuiApplication::clipboard()->supportsSelection())
             QSKIP("this platform has no primary selection");
         constexpr int kFull = runtime::QuantityBox::kMaxLength;
         paste(*m_box, QString(kFull - 1, u'1'));
@@ -627,7 +625,7 @@ private slots:
         QTest::newRow("a zero-width space inside") << "1\u200B000" << 0 << "1\u200B000";
         QTest::newRow("a word joiner inside") << "1\u2060000" << 3 << "1\u2060000";
         QTest::newRow("a soft hyphen inside") << "1\u00AD000" << 3 << "1\u00AD000";
-        QTest::newRow("the minus sign") << "\u2212" "300" << 2 << "\u2212" "300";
+        QTest::newRow("the minus sign") << "\u2212300" << 2 << "\u2212300";
     }
 
     void aDoubleClickTakesTheWholeNumber()
@@ -675,11 +673,12 @@ private slots:
         m_box->repaint(); // QLineEdit scrolls as it paints
         const int eight = static_cast<int>(content.indexOf(u'8'));
         const QRect rect = m_box->characterRect(eight);
-        QVERIFY2(m_box->contentsRect().contains(rect), qPrintable(QStringLiteral("the 8 at %1,%2 %3x%4, outside the box")
-                                                                     .arg(rect.x())
-                                                                     .arg(rect.y())
-                                                                     .arg(rect.width())
-                                                                     .arg(rect.height())));
+        QVERIFY2(m_box->contentsRect().contains(rect),
+            qPrintable(QStringLiteral("the 8 at %1,%2 %3x%4, outside the box")
+                           .arg(rect.x())
+                           .arg(rect.y())
+                           .arg(rect.width())
+                           .arg(rect.height())));
         // The 8's ink, between the blanks beside it.
         const int blank = m_box->fontMetrics().horizontalAdvance(u' ');
         const auto [first, last] = inkBetween(*m_box, rect.left() - blank + 1, rect.right() + blank);
@@ -744,7 +743,8 @@ private slots:
                     if (answer.isEmpty())
                         QVERIFY2(start == std::clamp(at, 0, length), what);
                     else if (query.query == &QAccessibleTextInterface::textAtOffset)
-                        QVERIFY2(start <= at && (at < end || (at == end && boundary >= QAccessible::ParagraphBoundary)), what);
+                        QVERIFY2(start <= at && (at < end || (at == end && boundary >= QAccessible::ParagraphBoundary)),
+                            what);
                     else if (query.query == &QAccessibleTextInterface::textBeforeOffset)
                         QVERIFY2(end <= at, what);
                     else
@@ -760,10 +760,12 @@ private slots:
     {
         QTest::addColumn<QString>("content");
         QTest::addColumn<QString>("told");
+        // clang-format off
         QTest::newRow("NULs around a number") << QString(QChar(0)) + "100" + QChar(0) << " 100 ";
         QTest::newRow("a NUL inside") << "1" + QString(QChar(0)) + "00" << "1 00";
         QTest::newRow("tab, C1 control and DEL") << QStringLiteral("\t1\u00852\x7f") << " 1 2 ";
         QTest::newRow("a no-break space stays") << QStringLiteral("1\u00A0000") << QStringLiteral("1\u00A0000");
+        // clang-format on
     }
 
     void aScreenReaderIsToldTheDrawnText()
@@ -789,6 +791,7 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         const QString two = QStringLiteral("100 200");
+        // clang-format off
         QTest::newRow("a word") << two << 1 << QAccessible::WordBoundary << "100" << 0 << "" << " ";
         QTest::newRow("the blank between") << two << 3 << QAccessible::WordBoundary << " " << 3 << "100" << "200";
         QTest::newRow("the last word") << two << 4 << QAccessible::WordBoundary << "200" << 4 << " " << "";
@@ -804,6 +807,7 @@ private slots:
         QTest::newRow("the line at the end") << two << 7 << QAccessible::LineBoundary << two << 0 << "" << "";
         QTest::newRow("a blank at the start") << QStringLiteral(" 5") << 0 << QAccessible::WordBoundary << " " << 0 << ""
                                               << "5";
+        // clang-format on
     }
 
     void queriesGiveTheirUnit()
@@ -838,12 +842,14 @@ private slots:
         QTest::addColumn<QString>("edited");
         const int far = std::numeric_limits<int>::max();
         const int before = std::numeric_limits<int>::min();
+        // clang-format off
         QTest::newRow("insert far past the end") << QString() << "insert 3" << far << far << "3";
         QTest::newRow("insert before the start") << "12" << "insert x" << -7 << -7 << "x12";
         QTest::newRow("insert inside") << "12" << "insert x" << 1 << 1 << "1x2";
         QTest::newRow("delete past both ends") << "12345" << "delete" << before << far << "";
         QTest::newRow("delete backwards") << "12345" << "delete" << 4 << 1 << "15";
         QTest::newRow("replace past the end") << "12345" << "replace ab" << 3 << far << "123ab";
+        // clang-format on
     }
 
     void editsStayWithinTheText()

@@ -216,7 +216,8 @@ int runTests(int argc, char** argv, std::initializer_list<QObject*> tests)
     std::vector<char*> names;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        const bool named = std::any_of(tests.begin(), tests.end(), [&](QObject* test) { return hasFunction(*test, argument); });
+        const bool named =
+            std::any_of(tests.begin(), tests.end(), [&](QObject* test) { return hasFunction(*test, argument); });
         (named ? names : options).push_back(argv[i]);
     }
     int status = 0;

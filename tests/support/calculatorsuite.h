@@ -38,7 +38,7 @@ struct LongText {
 
 struct Expectations {
     const runtime::CalculatorDescription& calculator; // what is built and tested
-    QStringList boxes;                                 // the boxes' names, in the order of the presses' texts
+    QStringList boxes; // the boxes' names, in the order of the presses' texts
 
     // The window: caption, client size, background, and each control, in the table's order.
     QString caption;

@@ -65,7 +65,8 @@ const testsupport::Expectations kDoubler{
     .pictureName = QStringLiteral("电路图"),
     .pressesWhileABoxIsOpen = {{"the error", {"Command2", {"", "old"}, {"", "old"}, {kError}}}},
     .realBoxesPress = {"Command2", {"", ""}, {"", ""}, {}},
-    .realBoxes = {{QStringLiteral("不是数!"), QStringLiteral("Doubler"), QMessageBox::NoIcon, {QStringLiteral("确定")}}},
+    .realBoxes = {{QStringLiteral("不是数!"), QStringLiteral("Doubler"), QMessageBox::NoIcon,
+        {QStringLiteral("确定")}}},
 };
 
 } // namespace

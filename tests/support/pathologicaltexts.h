@@ -48,6 +48,7 @@ inline std::string repeatText(std::size_t count, const std::string& piece)
     return text;
 }
 
+// clang-format off
 inline const std::vector<PathologicalCase> kPathologicalTexts{
     {"MegabyteOfDigits", repeat(kMegabyte, '1'), fails, fails, "1e400"},
     {"MegabyteOfLetters", repeat(kMegabyte, 'a'), fails, 0, "a"},

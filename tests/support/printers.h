@@ -25,8 +25,8 @@ inline std::string quoted(std::string_view text)
     if (text.size() <= 2 * kShown)
         return testing::PrintToString(std::string(text));
     return testing::PrintToString(std::string(text.substr(0, kShown))) + " ... "
-        + testing::PrintToString(std::string(text.substr(text.size() - kShown))) + " ("
-        + std::to_string(text.size()) + " bytes)";
+        + testing::PrintToString(std::string(text.substr(text.size() - kShown))) + " (" + std::to_string(text.size())
+        + " bytes)";
 }
 
 // A double with every digit it has, so that two that differ in the last place look apart.

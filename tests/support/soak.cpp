@@ -35,7 +35,8 @@ std::string_view Boxes::operator[](std::string_view name) const
 {
     const auto found = m_texts.find(name);
     if (found == m_texts.end())
-        qFatal("the soak's wiring names a box the program does not have: %.*s", static_cast<int>(name.size()), name.data());
+        qFatal("the soak's wiring names a box the program does not have: %.*s", static_cast<int>(name.size()),
+            name.data());
     return found->second;
 }
 
@@ -61,7 +62,10 @@ public:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     bool chance(double p) { return std::bernoulli_distribution(p)(m_random); }
     template <typename T>
-    const T& pick(const std::vector<T>& items) { return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))]; }
+    const T& pick(const std::vector<T>& items)
+    {
+        return items[static_cast<std::size_t>(below(static_cast<int>(items.size())))];
+    }
 
     QString digits(int count)
     {
@@ -101,7 +105,8 @@ public:
 
     QString blank()
     {
-        return pick(std::vector<QString>{" ", "\t", "\n", QString(QChar(0x3000)), QString(QChar(0xA0)), QString(QChar(0x2028))});
+        return pick(std::vector<QString>{
+            " ", "\t", "\n", QString(QChar(0x3000)), QString(QChar(0xA0)), QString(QChar(0x2028))});
     }
 
     QString invisibleMark()
@@ -231,7 +236,6 @@ bool isPress(Kind kind)
 
 // --- Playing ---------------------------------------------------------------------------
 
-
 runtime::MessageStyle styleOf(QMessageBox::Icon icon)
 {
     return icon == QMessageBox::Critical ? runtime::MessageStyle::Stop : runtime::MessageStyle::Plain;
@@ -251,8 +255,8 @@ class Session {
 public:
     explicit Session(const Program& program) : m_program(program)
     {
-        m_window = std::make_unique<runtime::CalculatorWindow>(program.calculator,
-            [this](QWidget* owner, const runtime::Message& message) {
+        m_window = std::make_unique<runtime::CalculatorWindow>(
+            program.calculator, [this](QWidget* owner, const runtime::Message& message) {
                 m_shown.push_back(message);
                 if (m_realBoxes)
                     m_boxes.show(*owner, message);
@@ -282,7 +286,8 @@ public:
         case Kind::ReturnInBox: {
             clicked = &box(action.index % boxCount);
             const int width = clicked->width();
-            QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(2 + (action.variant * 37) % (width - 4), clicked->height() / 2));
+            QTest::mouseClick(
+                clicked, Qt::LeftButton, {}, QPoint(2 + (action.variant * 37) % (width - 4), clicked->height() / 2));
             if ((action.kind == Kind::Type || action.kind == Kind::Paste) && action.variant % 2 == 0)
                 QTest::keyClick(clicked, Qt::Key_A, Qt::ControlModifier);
             if (action.kind == Kind::Type)
@@ -312,7 +317,8 @@ public:
         case Kind::PressByMouse:
         case Kind::PressBySpace:
         case Kind::PressByReturn: {
-            calculation = &m_program.calculations[static_cast<std::size_t>(action.index) % m_program.calculations.size()];
+            calculation =
+                &m_program.calculations[static_cast<std::size_t>(action.index) % m_program.calculations.size()];
             QPushButton& button = control<QPushButton>(*m_window, calculation->button);
             m_realBoxes = action.realBoxes;
             m_close = action.close;
@@ -346,7 +352,8 @@ public:
         const QStringList after = texts();
         for (int i = 0; i < boxCount; ++i) {
             if (after[i].size() > runtime::QuantityBox::kMaxLength)
-                return says("box ", m_program.boxes[i].toStdString(), " holds ", after[i].size(), " characters, past the bound");
+                return says("box ", m_program.boxes[i].toStdString(), " holds ", after[i].size(),
+                    " characters, past the bound");
         }
         if (calculation)
             return checkPress(*calculation, before, after, action, clock.elapsed());
@@ -371,8 +378,8 @@ private:
         return all;
     }
 
-    std::optional<std::string> checkPress(const Calculation& calculation, const QStringList& before, const QStringList& after,
-        const Action& action, qint64 elapsedMs)
+    std::optional<std::string> checkPress(const Calculation& calculation, const QStringList& before,
+        const QStringList& after, const Action& action, qint64 elapsedMs)
     {
         if (elapsedMs > kHangMs)
             return says("the press took ", elapsedMs, " ms");
@@ -389,9 +396,12 @@ private:
             if (m_seen.size() != expected.size())
                 return says("the real boxes seen were ", m_seen.size(), ", expected ", expected.size());
             for (std::size_t i = 0; i < expected.size(); ++i) {
-                const QString title = expected[i].title.isEmpty() ? QString::fromUtf8(m_program.title) : expected[i].title;
-                if (m_seen[i].prompt != expected[i].prompt || m_seen[i].title != title || m_seen[i].style != expected[i].style)
-                    return says("a real box read ", m_seen[i].prompt.toStdString(), " titled ", m_seen[i].title.toStdString());
+                const QString title =
+                    expected[i].title.isEmpty() ? QString::fromUtf8(m_program.title) : expected[i].title;
+                if (m_seen[i].prompt != expected[i].prompt || m_seen[i].title != title
+                    || m_seen[i].style != expected[i].style)
+                    return says(
+                        "a real box read ", m_seen[i].prompt.toStdString(), " titled ", m_seen[i].title.toStdString());
             }
         }
         for (int i = 0; i < m_program.boxes.size(); ++i) {
@@ -435,18 +445,10 @@ private:
         QAbstractButton* ok = box->buttons().constFirst();
         QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
         switch (m_close) {
-        case Close::ByReturn:
-            QTest::keyClick(focus, Qt::Key_Return);
-            break;
-        case Close::BySpace:
-            QTest::keyClick(ok, Qt::Key_Space);
-            break;
-        case Close::ByEscape:
-            QTest::keyClick(box, Qt::Key_Escape);
-            break;
-        case Close::ByMouse:
-            QTest::mouseClick(ok, Qt::LeftButton);
-            break;
+        case Close::ByReturn: QTest::keyClick(focus, Qt::Key_Return); break;
+        case Close::BySpace: QTest::keyClick(ok, Qt::Key_Space); break;
+        case Close::ByEscape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Close::ByMouse: QTest::mouseClick(ok, Qt::LeftButton); break;
         }
         if (!box->isVisible())
             forgetShowing(*box);
@@ -475,7 +477,7 @@ private:
     runtime::MessageBoxes m_boxes; // the window's real boxes, when they are asked for
     std::unique_ptr<QWidget> m_window;
     std::vector<runtime::Message> m_shown; // every message the window asked to show
-    std::vector<runtime::Message> m_seen;  // the real boxes as they were on the screen
+    std::vector<runtime::Message> m_seen; // the real boxes as they were on the screen
     bool m_realBoxes = false;
     Close m_close = Close::ByReturn;
     int m_waitedForActive = 0;
@@ -510,9 +512,9 @@ std::vector<Action> generate(const Program& program, std::uint64_t seed, int cou
 {
     Generator random(seed);
     // Weights: typing and pressing most, as a person does.
-    const std::vector<std::pair<Kind, int>> weights{{Kind::Type, 30}, {Kind::Paste, 6}, {Kind::Erase, 8}, {Kind::Undo, 4},
-        {Kind::Redo, 2}, {Kind::Tab, 6}, {Kind::ReturnInBox, 3}, {Kind::PressByMouse, 20}, {Kind::PressBySpace, 10},
-        {Kind::PressByReturn, 11}};
+    const std::vector<std::pair<Kind, int>> weights{{Kind::Type, 30}, {Kind::Paste, 6}, {Kind::Erase, 8},
+        {Kind::Undo, 4}, {Kind::Redo, 2}, {Kind::Tab, 6}, {Kind::ReturnInBox, 3}, {Kind::PressByMouse, 20},
+        {Kind::PressBySpace, 10}, {Kind::PressByReturn, 11}};
     int total = 0;
     for (const auto& [kind, weight] : weights)
         total += weight;

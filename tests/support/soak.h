@@ -50,7 +50,7 @@ struct Calculation {
 };
 
 struct Program {
-    const char* name;  // as the summary line names it
+    const char* name; // as the summary line names it
     const char* title; // the program's title, as its message boxes that name none must show
     const runtime::CalculatorDescription& calculator; // whose window is played
     QStringList boxes;
@@ -60,15 +60,15 @@ struct Program {
 };
 
 enum class Kind {
-    Type,          // click into a box (maybe selecting all first) and type
-    Paste,         // click into a box and paste through the clipboard (maybe selecting all first)
-    Erase,         // click into a box and press Backspace or Delete a few times
-    Undo,          // click into a box, Ctrl+Z
-    Redo,          // click into a box, Ctrl+Y
-    Tab,           // Tab or Shift+Tab where the focus is
-    ReturnInBox,   // click into a box, Return or Enter: presses nothing
-    PressByMouse,  // click a button
-    PressBySpace,  // focus a button, Space
+    Type, // click into a box (maybe selecting all first) and type
+    Paste, // click into a box and paste through the clipboard (maybe selecting all first)
+    Erase, // click into a box and press Backspace or Delete a few times
+    Undo, // click into a box, Ctrl+Z
+    Redo, // click into a box, Ctrl+Y
+    Tab, // Tab or Shift+Tab where the focus is
+    ReturnInBox, // click into a box, Return or Enter: presses nothing
+    PressByMouse, // click a button
+    PressBySpace, // focus a button, Space
     PressByReturn, // focus a button, Return or Enter
 };
 
@@ -77,9 +77,9 @@ enum class Close { ByReturn, BySpace, ByEscape, ByMouse };
 
 struct Action {
     Kind kind = Kind::Type;
-    int index = 0;      // the box, or the calculation
-    QString text;       // typed or pasted
-    int variant = 0;    // select all first, which key, how many
+    int index = 0; // the box, or the calculation
+    QString text; // typed or pasted
+    int variant = 0; // select all first, which key, how many
     bool realBoxes = false; // a press that meets the real message boxes
     Close close = Close::ByReturn;
 

@@ -168,8 +168,8 @@ QColor mostFrequentColour(const QImage& image)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y)];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-        [](const auto& a, const auto& b) { return a.second < b.second; });
+    const auto most = std::max_element(
+        counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     return QColor(most->first);
 }
 
@@ -253,7 +253,7 @@ void checkPress(FormFixture& form, const Press& press)
     for (qsizetype i = 0; i < after.size(); ++i) {
         QVERIFY2(after[i] == press.after[i],
             qPrintable(QStringLiteral("after %1 was pressed, the box %2 holds \"%3\", not \"%4\"")
-                    .arg(press.button, form.boxNames()[i], after[i].left(40), press.after[i].left(40))));
+                           .arg(press.button, form.boxNames()[i], after[i].left(40), press.after[i].left(40))));
     }
     QCOMPARE(form.messages().shown(), press.shown);
 }
@@ -311,8 +311,7 @@ void checkPressesWhileABoxIsOpenAreDropped(FormFixture& form, const Press& press
         QTest::qWait(300); // a press action may click a moment later
     };
     const std::vector<SeenMessageBox> seen = seeMessageBoxes(
-        [&] { click(control<QPushButton>(*window, press.button)); }, Dismiss::ByMouse,
-        pressEveryButton);
+        [&] { click(control<QPushButton>(*window, press.button)); }, Dismiss::ByMouse, pressEveryButton);
     QVERIFY(pressedInside);
     QStringList texts;
     for (const QString& name : form.boxNames())
@@ -395,8 +394,8 @@ void checkKeysPressAFocusedButton(FormFixture& form, const Press& press)
         button.setFocus();
         QTest::keyClick(&button, key.key, key.modifiers);
         QVERIFY2(form.boxTexts() == press.after, qPrintable(after(key.name, form.boxTexts(), press.after)));
-        QVERIFY2(form.messages().shown() == press.shown,
-            qPrintable(after(key.name, form.messages().shown(), press.shown)));
+        QVERIFY2(
+            form.messages().shown() == press.shown, qPrintable(after(key.name, form.messages().shown(), press.shown)));
 
         // In a box the same key presses nothing: no button is the window's default.
         if (key.key == Qt::Key_Space)
@@ -555,7 +554,7 @@ void checkPastedPress(FormFixture& form, const Press& press)
     for (qsizetype i = 0; i < after.size(); ++i) {
         QVERIFY2(after[i] == press.after[i],
             qPrintable(QStringLiteral("after %1 was pressed, the box %2 holds \"%3\", not \"%4\"")
-                    .arg(press.button, form.boxNames()[i], after[i].left(40), press.after[i].left(40))));
+                           .arg(press.button, form.boxNames()[i], after[i].left(40), press.after[i].left(40))));
     }
     QCOMPARE(form.messages().shown(), press.shown);
 }

@@ -110,9 +110,9 @@ inline void click(QPushButton& button)
 struct ExpectedControl {
     QString name;
     QRect geometry;
-    QString text;           // a button's caption or a label's text; "" for a box
+    QString text; // a button's caption or a label's text; "" for a box
     QString accessibleName; // what a screen reader announces
-    QString tooltip;        // also what a screen reader reads as the description
+    QString tooltip; // also what a screen reader reads as the description
     QColor background;
     QColor foreground;
     int fontPixels = 0;
@@ -225,11 +225,11 @@ char* toString(const std::vector<Message>& messages);
 
 // Runs a helper's checks and leaves the calling function at once if one of them failed: a
 // failed QCOMPARE inside a helper leaves only the helper.
-#define CHECK_STEP(...)                 \
-    do {                                \
-        __VA_ARGS__;                    \
-        if (QTest::currentTestFailed()) \
-            return;                     \
+#define CHECK_STEP(...)                                                                                                \
+    do {                                                                                                               \
+        __VA_ARGS__;                                                                                                   \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)
 
 Q_DECLARE_METATYPE(testsupport::ExpectedControl)
