@@ -53,13 +53,16 @@ private:
 };
 
 // The programs' application: it keeps a person's input in the order it was made while a
-// screen reader listens. Qt's accessibility bridge then holds each key typed until the
-// registry has answered for it, up to 100 ms a key, but lets mouse buttons through at
-// once: a click on a button would come before the last digits typed, which would then go
-// to whatever took the focus with the click. Here a mouse button waits until the keys
-// held before it are back in their box. A message box opened by those keys meanwhile holds
-// the window as it would have, had the keys not been held: the click is then dropped.
-// With no screen reader listening, every key reaches its widget, and nothing here acts.
+// screen reader listens. Mends Qt's accessibility bridge (QSpiApplicationAdaptor, the same
+// in Qt 6.4 and 6.8), which then holds each key typed until the registry has answered for
+// it, up to 100 ms a key, but lets mouse buttons through at once: a click on a button
+// would come before the last digits typed, which would then go to whatever took the focus
+// with the click. Here a mouse button waits until the keys held before it are back in
+// their box. A message box opened by those keys meanwhile holds the window as it would
+// have, had the keys not been held: the click is then dropped. It acts only on keys the
+// bridge held: with no screen reader listening, every key reaches its widget, and nothing
+// here waits (orderedinputapplication_test, and keyorder_test with a registry that answers
+// late, fail without it).
 class OrderedInputApplication : public QApplication {
 public:
     OrderedInputApplication(int& argc, char** argv);
