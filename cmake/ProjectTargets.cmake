@@ -35,31 +35,50 @@ endfunction()
 # and Qt sets the C library's locale from the environment when it starts.
 set(PROJECT_TEST_LOCALES "C" "de_DE.UTF-8" "zh_CN.UTF-8")
 
-# Sets <variable> to XDG_RUNTIME_DIR=<a folder of the build tree for <name>>, made now and
-# only the user's, as Qt wants it: without one, every Qt test leaves /tmp/runtime-<user>.
-#   test_runtime_dir(<variable> <name>)
-function(test_runtime_dir variable name)
-  set(folder ${PROJECT_BINARY_DIR}/test-runtime/${name})
-  file(MAKE_DIRECTORY ${folder})
-  file(CHMOD ${folder} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set(${variable} XDG_RUNTIME_DIR=${folder} PARENT_SCOPE)
+# Gives the test <name> folders of its own in the build tree, so that it runs beside any
+# other: a HOME (found empty after the tests, see tests/CMakeLists.txt), a temporary root
+# and an XDG_RUNTIME_DIR, only the user's, as Qt wants it (without one, every Qt test leaves
+# /tmp/runtime-<user>). They come last in its environment, over any given before.
+#   test_own_folders(<name>)
+function(test_own_folders name)
+  set(runtime ${PROJECT_BINARY_DIR}/test-runtime/${name})
+  set(home ${PROJECT_BINARY_DIR}/test-home/${name})
+  set(tmp ${PROJECT_BINARY_DIR}/test-tmp/${name})
+  file(MAKE_DIRECTORY ${runtime} ${home} ${tmp})
+  file(CHMOD ${runtime} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT XDG_RUNTIME_DIR=${runtime} HOME=${home} TMPDIR=${tmp})
+  set_property(TEST ${name} APPEND PROPERTY FIXTURES_REQUIRED test_homes)
 endfunction()
 
 # Registers a test executable once with the environment as it is and once per locale above
 # (C included, since the environment's own may be any), each with the label <label>, so
 # that `ctest -L <label>` picks that kind of test.
-# Extra arguments are NAME=VALUE pairs added to the test's environment, which also has an
-# XDG_RUNTIME_DIR of the test's own and no session bus.
+# Extra arguments are NAME=VALUE pairs added to the test's environment, which also has
+# folders of the test's own and no session bus.
 #   add_project_test(<target> <label> [NAME=VALUE...])
 function(add_project_test target label)
-  test_runtime_dir(runtime_dir ${target})
   # No session bus: nothing falls back on starting one of its own that outlives the test.
-  set(environment ${ARGN} ${runtime_dir} DBUS_SESSION_BUS_ADDRESS=disabled:)
+  set(environment ${ARGN} DBUS_SESSION_BUS_ADDRESS=disabled:)
   add_test(NAME ${target} COMMAND ${target})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120 LABELS ${label})
+  test_own_folders(${target})
   foreach(locale IN LISTS PROJECT_TEST_LOCALES)
     add_test(NAME ${target}.${locale} COMMAND ${target})
     set_tests_properties(${target}.${locale} PROPERTIES
       ENVIRONMENT "${environment};LC_ALL=${locale};LANG=${locale}" TIMEOUT 120 LABELS ${label})
+    test_own_folders(${target}.${locale})
   endforeach()
+endfunction()
+
+# The first and last tests of every run: every test's HOME emptied before, and found empty
+# after, so that nothing a test starts writes into a home, its own or anyone's.
+#   add_home_checks()
+function(add_home_checks)
+  set(homes ${PROJECT_BINARY_DIR}/test-home)
+  add_test(NAME test_homes_emptied COMMAND find ${homes} -mindepth 2 -delete)
+  add_test(NAME test_homes_left_empty COMMAND bash -c
+    "left=$(find \"$0\" -mindepth 2) && [ -z \"$left\" ] || { echo \"FAIL the tests wrote into their HOME: $left\"; exit 1; }"
+    ${homes})
+  set_tests_properties(test_homes_emptied PROPERTIES FIXTURES_SETUP test_homes LABELS home)
+  set_tests_properties(test_homes_left_empty PROPERTIES FIXTURES_CLEANUP test_homes LABELS home)
 endfunction()

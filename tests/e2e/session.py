@@ -239,6 +239,50 @@ class Processes:
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
+class DisplayNumbers:
+    """`count` X display numbers no server has or will take while this context lasts, as a
+    context manager: each claimed as an X server claims its own, by making its lock file
+    /tmp/.X<n>-lock at once (O_EXCL) with this process's number in it, so that tests side
+    by side, and any X server started meanwhile, take other numbers. The lock files, and
+    any socket made for a number, go when it ends."""
+
+    def __init__(self, count):
+        self.count = count
+        self.numbers = []
+
+    def __enter__(self):
+        try:
+            for n in range(4000, 6000):
+                if len(self.numbers) == self.count:
+                    return self.numbers
+                if os.path.exists(self.socket(n)):
+                    continue
+                try:
+                    lock = os.open(f"/tmp/.X{n}-lock", os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+                except FileExistsError:
+                    continue
+                os.write(lock, f"{os.getpid():10d}\n".encode())
+                os.close(lock)
+                self.numbers.append(n)
+            raise Failure(f"no {self.count} free X display numbers from 4000 to 5999")
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+
+    def __exit__(self, *_):
+        for n in self.numbers:
+            for path in (self.socket(n), f"/tmp/.X{n}-lock"):
+                try:
+                    os.unlink(path)
+                except FileNotFoundError:
+                    pass
+        self.numbers = []
+
+    @staticmethod
+    def socket(n):
+        return f"/tmp/.X11-unix/X{n}"
+
+
 def expected(press):
     """What the boxes hold after a press of an e2e.json, as {box: text}."""
     return dict(press["type"], **{press["box"]: press["reads"]})

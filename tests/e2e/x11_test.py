@@ -37,7 +37,7 @@ import time
 
 from Xlib import X
 
-from session import BOUND, NO_BLINK, TIMEOUT, Failure, Processes, Session, main_of, run
+from session import BOUND, NO_BLINK, TIMEOUT, DisplayNumbers, Failure, Processes, Session, main_of, run
 
 DARK = {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "Adwaita:dark"}
 
@@ -406,16 +406,13 @@ def check_no_display(calculator):
     the program does not have): one line that says which, and status 1. libxcb's own line
     on the refusal may come first, once."""
     name = os.path.basename(calculator.program)
-    free, dead = [n for n in range(4000, 5000) if not os.path.exists(f"/tmp/.X11-unix/X{n}")][:2]
-    # A socket nobody listens on any more, as a server that was killed leaves it.
-    os.makedirs("/tmp/.X11-unix", exist_ok=True)
-    left = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    left.bind(f"/tmp/.X11-unix/X{dead}")
-    left.close()
-    try:
+    with DisplayNumbers(2) as (free, dead):
+        # A socket nobody listens on any more, as a server that was killed leaves it.
+        os.makedirs("/tmp/.X11-unix", exist_ok=True)
+        left = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        left.bind(DisplayNumbers.socket(dead))
+        left.close()
         check_each_missing_display(calculator, name, free, dead)
-    finally:
-        os.unlink(f"/tmp/.X11-unix/X{dead}")
     print(f"PASS {name} without a display, with one not there, one gone and one that refuses: status 1 and one line "
           "each")
 
