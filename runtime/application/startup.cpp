@@ -21,11 +21,14 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -53,13 +56,49 @@ bool paintableScreen(const char* program)
     return false;
 }
 
-// What Qt says while it connects to the window system, held back until it has one or has
-// given up. When it gives up, the program asks the displays named in its environment
-// itself; if none answers, it says so in one line and ends with status 1: Qt's own account
-// is an abort, with a core dump where dumps are on and advice to reinstall (x11_test
-// check_no_display). When a display does answer, the failure is another, and Qt's own
-// words stand. Only Qt's attempt can judge a display (one over ssh, a server that
-// refuses), so the program asks only once Qt has failed: a normal start pays nothing.
+// Opens each of descriptors 0, 1 and 2 that the starter left closed on /dev/null, before
+// anything opens a file: the next descriptor opened would otherwise be a standard stream.
+// With the X connection's socket as descriptor 2, Qt's first warning is written into the
+// X stream, and the program waits for an answer that never comes (x11_test
+// check_start_descriptors).
+void openClosedStandardStreams()
+{
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int opened = ::open("/dev/null", stream == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != stream) {
+            ::dup2(opened, stream);
+            ::close(opened);
+        }
+    }
+}
+
+// Which window system the person asked for: QT_QPA_PLATFORM naming one platform (its
+// options after a colon), or any, as Qt then tries what the session suggests.
+enum class AskedPlatform { Any, X11, Wayland, Another };
+
+AskedPlatform askedPlatform()
+{
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    if (asked.isEmpty() || asked.contains(';'))
+        return AskedPlatform::Any;
+    const QByteArray name = asked.split(':').constFirst();
+    if (name == "xcb")
+        return AskedPlatform::X11;
+    if (name.startsWith("wayland"))
+        return AskedPlatform::Wayland;
+    return AskedPlatform::Another;
+}
+
+// What Qt says while it connects to the window system, held back until the window is up
+// or Qt has given up. When it gives up, the program asks the displays of the platform asked
+// for itself (any named in its environment when none was); if none answers, it says so in
+// one line and ends with status 1: Qt's own account is an abort, with a core dump where
+// dumps are on and advice to reinstall (x11_test check_no_display). When a display does
+// answer, the failure is another, and Qt's own words stand. Only Qt's attempt can judge a
+// display (one over ssh, a server that refuses), so the program asks only once Qt has
+// failed: a normal start pays nothing. Qt may speak from its Wayland thread, hence the lock.
 class StartUpMessages {
 public:
     explicit StartUpMessages(const char* program)
@@ -68,9 +107,10 @@ public:
         s_previous = qInstallMessageHandler(&StartUpMessages::hold);
     }
 
-    // Once the application is made: what was held goes out as Qt would have put it.
+    // Once the window is up: what was held goes out as Qt would have put it.
     static void release()
     {
+        const std::lock_guard lock(s_mutex);
         if (!s_previous)
             return;
         qInstallMessageHandler(s_previous);
@@ -100,41 +140,64 @@ private:
 
     static void hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
     {
+        const std::lock_guard lock(s_mutex);
+        if (waylandEndsTheProcess(text)) {
+            sayWhyNoDisplay(AskedPlatform::Wayland);
+            _exit(1);
+        }
         if (type != QtFatalMsg) {
             s_held.push_back({type, context.category, text});
             return;
         }
-        if (!aDisplayAnswers()) {
-            sayWhyNoDisplay();
+        const AskedPlatform platform = askedPlatform();
+        if (platform != AskedPlatform::Another && !aDisplayAnswers(platform)) {
+            sayWhyNoDisplay(platform);
             _exit(1);
         }
         passHeld();
         pass(type, context.category, text);
     }
 
-    static bool aDisplayAnswers()
+    // Mends Qt's Wayland plug-in (Qt 6.4 and 6.8), which on a connection that breaks says
+    // so and ends the process with _exit from its own thread, not through a fatal message:
+    // during start-up, as with a socket that accepts and closes, nothing held would be said
+    // and the person would get no line at all. Acts only on that line of Qt's, before the
+    // window is up (wayland_test check_broken_socket fails without it).
+    static bool waylandEndsTheProcess(const QString& text)
+    {
+        return text.startsWith(QLatin1String("The Wayland connection broke"))
+            || text.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+    }
+
+    static bool aDisplayAnswers(AskedPlatform platform)
     {
         const QByteArray x11 = qgetenv("DISPLAY");
         const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-        return (!x11.isEmpty() && x11::displayAnswers(x11)) || (!wayland.isEmpty() && wayland::displayAnswers(wayland));
+        const bool x11Answers = platform != AskedPlatform::Wayland && !x11.isEmpty() && x11::displayAnswers(x11);
+        return x11Answers || (platform != AskedPlatform::X11 && !wayland.isEmpty() && wayland::displayAnswers(wayland));
     }
 
     // One line on what stood in the way: no display named, one that is not there, or one
     // whose server is there but refused the connection (libxcb has said why just before).
-    static void sayWhyNoDisplay()
+    static void sayWhyNoDisplay(AskedPlatform platform)
     {
-        const QByteArray x11 = qgetenv("DISPLAY");
-        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        const QByteArray x11 = platform == AskedPlatform::Wayland ? QByteArray() : qgetenv("DISPLAY");
+        const QByteArray wayland = platform == AskedPlatform::X11 ? QByteArray() : qgetenv("WAYLAND_DISPLAY");
         if (!x11.isEmpty() && x11::serverListens(x11))
             std::fprintf(stderr, "%s: display %s refused the connection\n", s_program, x11.constData());
         else if (!x11.isEmpty())
             std::fprintf(stderr, "%s: cannot connect to display %s\n", s_program, x11.constData());
         else if (!wayland.isEmpty())
             std::fprintf(stderr, "%s: cannot connect to the Wayland display %s\n", s_program, wayland.constData());
+        else if (platform == AskedPlatform::Wayland)
+            std::fprintf(stderr, "%s: cannot open a window: no Wayland display (WAYLAND_DISPLAY)\n", s_program);
+        else if (platform == AskedPlatform::X11)
+            std::fprintf(stderr, "%s: cannot open a window: no X display (DISPLAY)\n", s_program);
         else
             std::fprintf(stderr, "%s: cannot open a window: no display (DISPLAY or WAYLAND_DISPLAY)\n", s_program);
     }
 
+    static inline std::mutex s_mutex;
     static inline QtMessageHandler s_previous = nullptr;
     static inline std::vector<Held> s_held;
     static inline const char* s_program = "";
@@ -212,18 +275,20 @@ void setUpApplication(QApplication& application, const CalculatorDescription& de
 
 int startUp(const char* argv0, const CalculatorDescription& description, const char* desktopId)
 {
+    openClosedStandardStreams();
     // Qt would take options such as -style from the command line; the programs take none.
     // A write to a stderr that nobody reads any more (a launcher or a terminal gone) would
     // end the program at Qt's next warning; ignored, such a write fails quietly (x11_test
-    // check_closed_stderr).
+    // check_start_descriptors).
     std::signal(SIGPIPE, SIG_IGN);
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(argv0), nullptr};
     StartUpMessages startUpMessages(programName(argv0));
     OrderedInputApplication application(argc, argv);
-    StartUpMessages::release();
-    if (!paintableScreen(programName(argv0)))
+    if (!paintableScreen(programName(argv0))) {
+        StartUpMessages::release();
         return 1;
+    }
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopId));
     setUpApplication(application, description);
 
@@ -231,6 +296,10 @@ int startUp(const char* argv0, const CalculatorDescription& description, const c
     WindowDestroyedFilter destroyed(window);
     application.installNativeEventFilter(&destroyed);
     window.show();
+    // Held until the event loop first runs, by when Qt has asked its window system the
+    // first questions of a start, from whichever thread.
+    QMetaObject::invokeMethod(
+        &application, [] { StartUpMessages::release(); }, Qt::QueuedConnection);
     return QApplication::exec();
 }
 

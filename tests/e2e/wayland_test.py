@@ -4,14 +4,16 @@
 """Each program comes up natively on Wayland: started with QT_QPA_PLATFORM=wayland on its
 own headless Weston compositor, it asks for a top-level window with the exact title of its
 e2e.json and its application id (seen in the client's protocol log, WAYLAND_DEBUG=client),
-and is still running a second later. Every process the test starts is ended, and its
-scratch folder removed, however the test ends.
+and is still running a second later. Where Wayland fails at start, it says so in its own
+one line and ends with status 1. Every process the test starts is ended, and its scratch
+folder removed, however the test ends.
 
     wayland_test.py BUILD_DIR
 """
 
 import os
 import queue
+import socket
 import subprocess
 import threading
 import time
@@ -66,5 +68,63 @@ def check(calculator):
         print(f"PASS {title} on Wayland: asked for its window as {calculator.id} and stayed up")
 
 
+def accept_and_close(listening):
+    while True:
+        try:
+            connection, _ = listening.accept()
+        except OSError:
+            return  # closed: the check is over
+        connection.close()
+
+
+# Tries of a start that fails, each: Qt's Wayland thread races start-up to the end.
+TRIES = 5
+
+
+def check_failed_starts(calculator):
+    """With a Wayland socket that accepts and closes (where Qt's Wayland thread ends the
+    process with no word of the program's), alone or beside a working X display in a
+    session that says it is Wayland's; and with QT_QPA_PLATFORM=wayland and no compositor
+    beside a working X display (where Qt aborts after six lines of its own): the program's
+    one line and status 1, every time."""
+    name = os.path.basename(calculator.program)
+    with Processes() as processes:
+        runtime_dir = processes.folder("runtime")
+        listening = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        listening.bind(os.path.join(runtime_dir, "wayland-broken"))
+        listening.listen(16)
+        threading.Thread(target=accept_and_close, args=(listening,), daemon=True).start()
+        try:
+            x = processes.start_x_server()
+            base = {k: v for k, v in os.environ.items()
+                    if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
+            base.update(XDG_RUNTIME_DIR=runtime_dir, TMPDIR=processes.folder("tmp"))
+            broken = f"{name}: cannot connect to the Wayland display wayland-broken\n"
+            cases = (("a socket that accepts and closes", {"WAYLAND_DISPLAY": "wayland-broken"}, broken),
+                     ("that socket in a Wayland session beside a working X display",
+                      {"WAYLAND_DISPLAY": "wayland-broken", "XDG_SESSION_TYPE": "wayland", "DISPLAY": x}, broken),
+                     ("QT_QPA_PLATFORM=wayland and no compositor beside a working X display",
+                      {"QT_QPA_PLATFORM": "wayland", "DISPLAY": x},
+                      f"{name}: cannot open a window: no Wayland display (WAYLAND_DISPLAY)\n"))
+            for what, env, wanted in cases:
+                for _ in range(TRIES):
+                    try:
+                        result = subprocess.run([calculator.program], env=dict(base, **env), stdin=subprocess.DEVNULL,
+                                                capture_output=True, text=True, timeout=TIMEOUT)
+                    except subprocess.TimeoutExpired:
+                        raise Failure(f"{name} with {what}: still running after {TIMEOUT} s") from None
+                    if result.returncode != 1 or result.stderr != wanted:
+                        raise Failure(f"{name} with {what}: status {result.returncode}, said {result.stderr!r}, "
+                                      f"not {wanted!r}")
+        finally:
+            listening.close()
+    print(f"PASS {name} where Wayland fails at start, {len(cases)} ways, {TRIES} tries each: status 1 and its one line")
+
+
+def check_each(calculator):
+    check(calculator)
+    check_failed_starts(calculator)
+
+
 if __name__ == "__main__":
-    run(main_of(check))
+    run(main_of(check_each))

@@ -458,28 +458,50 @@ def check_low_colour(calculator):
     print(f"PASS {name} on an 8-bit screen: status 1 and {wanted.strip()!r}")
 
 
-def check_closed_stderr(calculator):
-    """With stderr a pipe whose reader has gone and no XDG_RUNTIME_DIR, of which Qt warns at
-    once, the window still comes up and lives: the warning's write fails quietly instead of
-    ending the program with SIGPIPE."""
+# The standard streams a program may be started with (what, the descriptors closed, stderr a
+# pipe whose reader has gone, XDG_RUNTIME_DIR): unset, or a folder of this mode, of either
+# of which Qt warns at once.
+START_DESCRIPTORS = (
+    ("stderr a pipe whose reader has gone", (), True, None),
+    ("stderr closed", (2,), False, None),
+    ("stderr closed and a runtime folder open to all", (2,), False, 0o777),
+    ("stdout closed", (1,), False, None),
+    ("stdin, stdout and stderr closed", (0, 1, 2), False, None),
+)
+
+
+def check_start_descriptors(calculator):
+    """Started with each of START_DESCRIPTORS, the window comes up, computes and closes with
+    0. A write to a broken pipe fails quietly instead of ending the program with SIGPIPE; a
+    closed descriptor is not taken by the X connection's socket, into which Qt's first
+    warning would go, leaving the program waiting for ever for an answer."""
     title = calculator.checks["title"]
-    with Session() as session:
-        read_end, write_end = os.pipe()
-        os.close(read_end)
-        env = dict(session.env)
-        env.pop("XDG_RUNTIME_DIR")
-        try:
-            app = session.start([calculator.program], env=env, stderr=write_end)
-        finally:
-            os.close(write_end)
-        window = session.wait_for_map(title)
-        press = calculator.checks["press"]
-        session.press(window, calculator, press)
-        got = session.box_text(window, calculator.centre(press["box"]), filled=True)
-        if app.poll() is not None or got != press["reads"]:
-            raise Failure(f"{title} with a closed stderr: status {app.poll()}, the box reads {got!r}")
-        close_with_zero(session, window, app, "with a closed stderr")
-    print(f"PASS {title} with a closed stderr and no XDG_RUNTIME_DIR: came up, computed, closed with 0")
+    for what, closed, broken_pipe, runtime_mode in START_DESCRIPTORS:
+        with Session() as session:
+            env = dict(session.env)
+            if runtime_mode is None:
+                env.pop("XDG_RUNTIME_DIR")
+            else:
+                os.chmod(env["XDG_RUNTIME_DIR"], runtime_mode)
+            read_end, write_end = os.pipe()
+            os.close(read_end)
+            try:
+                app = session.start([calculator.program], env=env, stderr=write_end if broken_pipe else None,
+                                    preexec_fn=lambda: [os.close(descriptor) for descriptor in closed])
+            finally:
+                os.close(write_end)
+            try:
+                window = session.wait_for_map(title)
+                press = calculator.checks["press"]
+                session.press(window, calculator, press)
+                got = session.box_text(window, calculator.centre(press["box"]), filled=True)
+                if app.poll() is not None or got != press["reads"]:
+                    raise Failure(f"status {app.poll()}, the box reads {got!r}")
+                close_with_zero(session, window, app, f"with {what}")
+            except Failure as failure:
+                raise Failure(f"{title} with {what}: {failure}") from None
+    print(f"PASS {title} with each of {len(START_DESCRIPTORS)} sets of standard streams: came up, computed, "
+          "closed with 0")
 
 
 def check(calculator):
@@ -496,7 +518,7 @@ def check(calculator):
     check_startup_notification(calculator)
     check_no_display(calculator)
     check_low_colour(calculator)
-    check_closed_stderr(calculator)
+    check_start_descriptors(calculator)
 
 
 if __name__ == "__main__":
