@@ -303,8 +303,11 @@ void QuantityBox::focusOutEvent(QFocusEvent* event)
 {
     const auto reason = event->reason();
     // The window is inactive, and the person reads the box from elsewhere: its start in
-    // view, a selection kept but anchored so that the cursor, and so the view, is at its
-    // start (a selected whole number, or the whole text, from the text's first character).
+    // view, sign and all, whatever was selected. A selection from the first character is
+    // kept, anchored so that the cursor, and so the view, is at its start; any other would
+    // hide the start (the last digits of "-61728394.5" selected show "8394.5", a positive
+    // number), so it is kept aside and given back with the window, as are the cursor and
+    // every selection. The clipboard and the primary selection keep what they held.
     // Moved before Qt's own handling, which hides the cursor: a move after it would draw
     // the cursor again in the inactive window. An open composition stays as it is, as a
     // move of the cursor would commit it.
@@ -314,10 +317,10 @@ void QuantityBox::focusOutEvent(QFocusEvent* event)
         const int end = start + static_cast<int>(selectedText().size());
         m_placeWhileInactive = Place{text(), cursor, cursor == start ? end : start};
         unannounced([&] {
-            if (start == end)
-                setCursorPosition(0);
+            if (start == 0 && end > 0)
+                setSelection(end, -end);
             else
-                setSelection(end, start - end);
+                setCursorPosition(0);
         });
     }
     QLineEdit::focusOutEvent(event);

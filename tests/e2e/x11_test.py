@@ -340,8 +340,34 @@ def check_long_result(calculator):
             changed = sum(1 for a, b in zip(read_from_elsewhere, from_the_start) if a != b)
             raise Failure(f"{title}: read from another window after a double click and Ctrl+C, {view['box']} "
                           f"differs from its start in {changed} pixels: its start is out of view")
+
+        # A selection of its last three characters, made from the end: with another window
+        # active, the box looks as it does there after Home, sign and all, not as the end of
+        # a number; back in the window, the selection is as it was.
+        session.run("xdotool", "key", "--clearmodifiers", "Home")
+        session.activate(another)
+        after_home = session.settled_pixels(window, box_area, steady=NO_BLINK)
+        session.activate(window)
+        session.run("xdotool", "key", "--clearmodifiers", "End", "shift+Left", "shift+Left", "shift+Left")
+        session.activate(another)
+        partly_selected = session.settled_pixels(window, box_area, steady=NO_BLINK)
+        session.activate(window)
+        session.run("xdotool", "key", "--clearmodifiers", "ctrl+c")
+        deadline = time.monotonic() + TIMEOUT
+        while copied == view["reads"][:-1] and time.monotonic() < deadline:
+            copied = session.run("xclip", "-o", "-selection", "clipboard")
+            time.sleep(0.05)
+        if partly_selected != after_home:
+            changed = sum(1 for a, b in zip(partly_selected, after_home) if a != b)
+            raise Failure(f"{title}: with its last three characters selected and another window active, "
+                          f"{view['box']} differs from its look after Home in {changed} pixels: its start is out "
+                          "of view")
+        if copied != view["reads"][-3:]:
+            raise Failure(f"{title}: back in the window, Ctrl+C copied {copied!r}, not {view['reads'][-3:]!r}: the "
+                          "selection of the last three characters did not come back")
         print(f"PASS {title}: {view['reads']!r} kept its start in view through Tab, came back by Ctrl+Y, "
-              "was copied whole after a double click, and showed its start while another window was active")
+              "was copied whole after a double click, and showed its start while another window was active, "
+              "also with its end selected")
 
 
 def check_paste_past_the_bound(calculator):

@@ -392,16 +392,23 @@ private slots:
     // While the person looks at another window, a long text shows from its start: the
     // moment they read, or paste, a result they copied. Back in the window, the cursor
     // and the selection are as they were. A text that fits is not moved.
+    // While its window is inactive a long text shows its start, sign and all, whatever
+    // was selected; a selection from the first character shows, any other is set aside.
+    // Back in the window, the cursor and the selection are as they were, and neither the
+    // clipboard nor the primary selection has changed.
     void anInactiveWindowShowsTheStart_data()
     {
         QTest::addColumn<QString>("content");
         QTest::addColumn<int>("anchor");
         QTest::addColumn<int>("cursor");
-        QTest::addColumn<bool>("startInView");
+        QTest::addColumn<bool>("selectionShown");
         const QString result = QStringLiteral("-16666666666666666666.6666667");
         QTest::newRow("all of it selected from the start") << result << 0 << 29 << true;
         QTest::newRow("the cursor at the end") << result << 29 << 29 << true;
         QTest::newRow("a selection from its middle to the end") << result << 12 << 29 << false;
+        QTest::newRow("the last three characters, from the end") << result << 29 << 26 << false;
+        QTest::newRow("a selection in its middle") << result << 5 << 12 << false;
+        QTest::newRow("the cursor in its middle") << result << 12 << 12 << true;
         QTest::newRow("a text that fits") << QStringLiteral("-4.5") << 4 << 4 << true;
     }
 
@@ -410,16 +417,19 @@ private slots:
         QFETCH(QString, content);
         QFETCH(int, anchor);
         QFETCH(int, cursor);
-        QFETCH(bool, startInView);
+        QFETCH(bool, selectionShown);
         m_box->writeResult(content);
         m_box->setSelection(anchor, cursor - anchor);
         const QString selected = m_box->selectedText();
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const QString copied = clipboard->text();
+        const QString primary = clipboard->text(QClipboard::Selection);
         QWidget another;
         another.show();
         another.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&another));
-        QCOMPARE(m_box->selectedText(), selected);
-        QVERIFY2(startIsInView(startInView ? 0 : anchor), "the window is inactive and the start is out of view");
+        QVERIFY2(startIsInView(), "the window is inactive and the start is out of view");
+        QCOMPARE(m_box->selectedText(), selectionShown ? selected : QString());
         if (content.size() < 5)
             QCOMPARE(m_box->cursorPosition(), cursor);
 
@@ -428,6 +438,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), m_box);
         QCOMPARE(m_box->cursorPosition(), cursor);
         QCOMPARE(m_box->selectedText(), selected);
+        QCOMPARE(clipboard->text(), copied);
+        QCOMPARE(clipboard->text(QClipboard::Selection), primary);
     }
 
     // Short steps are bounded by their number: a day of presses would otherwise keep
