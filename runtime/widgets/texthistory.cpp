@@ -36,7 +36,9 @@ std::size_t TextHistory::recordEdit(const QString& text, int cursor)
         : inserted == 0 && removed == 1                 ? Change::Deleted
         : inserted == 1                                 ? Change::TypedOverSelection
                                                         : Change::Whole;
-    return record(text, change, change == Change::Deleted ? cursor : cursor - 1);
+    // Clamped first: a place from outside the text must not overflow on the way.
+    const int place = static_cast<int>(std::clamp<qsizetype>(cursor, 0, text.size()));
+    return record(text, change, change == Change::Deleted ? place : std::max(place - 1, 0));
 }
 
 std::size_t TextHistory::record(const QString& text, Change change, int at)
@@ -44,6 +46,8 @@ std::size_t TextHistory::record(const QString& text, Change change, int at)
     if (text == m_current)
         return 0;
     const auto [removed, inserted] = editBetween(m_current, text);
+    // A place in the text, whatever was given, before any arithmetic on it.
+    at = static_cast<int>(std::clamp<qsizetype>(at, 0, text.size()));
     bool goesOn = false;
     switch (change) {
     case Change::Typed:
@@ -67,9 +71,10 @@ std::size_t TextHistory::record(const QString& text, Change change, int at)
         break;
     case Change::Whole: m_run = Run::Nothing; break;
     }
+    // The way forward ends first, so that the bound is taken of the steps that stay.
+    m_redo.clear();
     if (!goesOn)
         push(m_undo, m_current);
-    m_redo.clear();
     m_current = text;
     return static_cast<std::size_t>(removed + inserted);
 }
@@ -99,23 +104,37 @@ std::optional<QString> TextHistory::step(std::deque<QString>& from, std::deque<Q
 void TextHistory::push(std::deque<QString>& steps, QString text)
 {
     steps.push_back(std::move(text));
-    trim();
+    trim(steps);
 }
 
-void TextHistory::trim()
+void TextHistory::trim(const std::deque<QString>& pushed)
 {
-    while (m_undo.size() + m_redo.size() > kMaxSteps)
-        (m_undo.size() > 1 ? m_undo : m_redo).pop_front();
+    // The oldest steps go first: the undo steps but the latest, then the steps furthest
+    // forward. The latest undo step stays, whatever its size, and so does the step just
+    // undone, so that Ctrl+Y always gives back what Ctrl+Z took.
+    const auto oldest = [&]() -> std::deque<QString>* {
+        if (m_undo.size() > 1)
+            return &m_undo;
+        const std::size_t kept = &pushed == &m_redo ? 1 : 0;
+        return m_redo.size() > kept ? &m_redo : nullptr;
+    };
+    while (m_undo.size() + m_redo.size() > kMaxSteps) {
+        std::deque<QString>* from = oldest();
+        if (!from)
+            break;
+        from->pop_front();
+    }
     std::size_t held = 0;
     for (const QString& step : m_undo)
         held += static_cast<std::size_t>(step.size());
     for (const QString& step : m_redo)
         held += static_cast<std::size_t>(step.size());
-    // The oldest steps go first; the latest undo step stays, whatever its size.
-    while (held > kStepCharacters && (m_undo.size() > 1 || !m_redo.empty())) {
-        std::deque<QString>& from = m_undo.size() > 1 ? m_undo : m_redo;
-        held -= static_cast<std::size_t>(from.front().size());
-        from.pop_front();
+    while (held > kStepCharacters) {
+        std::deque<QString>* from = oldest();
+        if (!from)
+            break;
+        held -= static_cast<std::size_t>(from->front().size());
+        from->pop_front();
     }
 }
 

@@ -23,7 +23,8 @@ namespace runtime {
 //     commits, a write from elsewhere) is a step of its own.
 //
 // It keeps at most kMaxSteps steps, undone ones included, and about kStepCharacters
-// characters in all, the oldest going first; the latest undo step stays, whatever its size.
+// characters in all, the oldest going first; the latest undo step stays, whatever its size,
+// and so does the step just undone. A place out of the text counts as its nearest end.
 // Undo gives the text before, redo the text after; a new change ends the way forward.
 class TextHistory {
 public:
@@ -62,7 +63,7 @@ private:
 
     std::optional<QString> step(std::deque<QString>& from, std::deque<QString>& to);
     void push(std::deque<QString>& steps, QString text);
-    void trim();
+    void trim(const std::deque<QString>& pushed);
 
     std::deque<QString> m_undo; // the texts before, the latest last
     std::deque<QString> m_redo; // the texts undone, the latest last

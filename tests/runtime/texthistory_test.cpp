@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -170,6 +172,34 @@ TEST(TextHistory, KeepsSoManyCharactersTheLatestStepAlways)
     huge.record(QString(5 << 20, u'5'), Change::Whole);
     huge.record(QString(5 << 20, u'6'), Change::Whole);
     EXPECT_EQ(walk(huge, true).size(), 1u) << "the latest step, over the bound on its own";
+}
+
+// At its edges: places from outside the text count as its nearest end, with no overflow on
+// the way (the sanitizers' build halts on one); the step just undone can be redone, however
+// long; and a full history that is undone once and then changed keeps a hundred steps.
+TEST(TextHistory, HoldsAtItsEdges)
+{
+    runtime::TextHistory places;
+    places.recordEdit(QStringLiteral("1"), INT_MIN);
+    places.record(QStringLiteral("12"), Change::Typed, INT_MAX);
+    places.record(QStringLiteral("1"), Change::Deleted, INT_MIN);
+    places.record(QString(), Change::Deleted, INT_MIN);
+    EXPECT_EQ(walk(places, true), (std::vector<std::string>{"12", "1", ""})) << "places out of the text";
+
+    runtime::TextHistory huge;
+    const QString pasted((4 << 20) + 1, u'7');
+    huge.record(pasted, Change::Whole);
+    ASSERT_EQ(huge.undo(), QString());
+    const std::optional<QString> redone = huge.redo();
+    ASSERT_TRUE(redone.has_value()) << "a step over the bound on its own, just undone, cannot be redone";
+    EXPECT_TRUE(*redone == pasted) << "redone as " << redone->size() << " characters";
+
+    runtime::TextHistory full;
+    for (int i = 0; i <= 100; ++i)
+        full.record(QString::number(i), Change::Whole);
+    ASSERT_EQ(full.undo(), QStringLiteral("99"));
+    full.record(QStringLiteral("x"), Change::Whole);
+    EXPECT_EQ(walk(full, true).size(), runtime::TextHistory::kMaxSteps) << "undone once, then changed";
 }
 
 } // namespace
