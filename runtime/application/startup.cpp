@@ -158,11 +158,12 @@ private:
         pass(type, context.category, text);
     }
 
-    // Mends Qt's Wayland plug-in (Qt 6.4 and 6.8), which on a connection that breaks says
-    // so and ends the process with _exit from its own thread, not through a fatal message:
-    // during start-up, as with a socket that accepts and closes, nothing held would be said
-    // and the person would get no line at all. Acts only on that line of Qt's, before the
-    // window is up (wayland_test check_broken_socket fails without it).
+    // Mends Qt 6.4's Wayland plug-in, which on a connection that breaks says so and ends the
+    // process with _exit from its own thread, not through a fatal message: during start-up,
+    // as with a socket that accepts and closes, nothing held would be said and the person
+    // would get no line at all. (Qt 6.8 gives up on such a socket by a fatal message, which
+    // the rest of this handler answers.) Acts only on that line of Qt's, before the window
+    // is up (wayland_test check_failed_starts fails without it on Debian 12).
     static bool waylandEndsTheProcess(const QString& text)
     {
         return text.startsWith(QLatin1String("The Wayland connection broke"))

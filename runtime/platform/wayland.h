@@ -8,8 +8,9 @@
 // What start-up asks of a Wayland display, when Qt could not open one.
 namespace runtime::wayland {
 
-// Whether a compositor takes connections on the socket of the display `name`, as
-// libwayland-client finds it: `name` itself when it is a path, or else in XDG_RUNTIME_DIR.
+// Whether a compositor answers on the socket of the display `name`, as libwayland-client
+// finds it: `name` itself when it is a path, or else in XDG_RUNTIME_DIR. Waits two seconds
+// at most for its answer.
 bool displayAnswers(const QByteArray& name);
 
 } // namespace runtime::wayland

@@ -81,12 +81,36 @@ def accept_and_close(listening):
 TRIES = 5
 
 
+def start_that_fails(calculator, env):
+    """Starts the program with `env` until it ends, or shows its window on the X display env
+    names, or TIMEOUT seconds have passed: (status, what it said), "a window", or None."""
+    title = calculator.checks["title"]
+    app = subprocess.Popen([calculator.program], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.PIPE, text=True, start_new_session=True)
+    deadline = time.monotonic() + TIMEOUT
+    try:
+        while time.monotonic() < deadline:
+            if app.poll() is not None:
+                return app.returncode, app.communicate()[1]
+            if "DISPLAY" in env and subprocess.run(
+                    ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=env, capture_output=True,
+                    timeout=TIMEOUT).stdout.strip():
+                return "a window"
+            time.sleep(0.05)
+        return None
+    finally:
+        if app.poll() is None:
+            app.kill()
+            app.communicate()
+
+
 def check_failed_starts(calculator):
-    """With a Wayland socket that accepts and closes (where Qt's Wayland thread ends the
-    process with no word of the program's), alone or beside a working X display in a
-    session that says it is Wayland's; and with QT_QPA_PLATFORM=wayland and no compositor
-    beside a working X display (where Qt aborts after six lines of its own): the program's
-    one line and status 1, every time."""
+    """With a Wayland socket that accepts and closes (where Qt 6.4's Wayland thread ends the
+    process with no word of the program's, and Qt 6.8 aborts), alone or beside a working X
+    display in a session that says it is Wayland's (where Qt 6.8 falls back on X and shows
+    the window); and with QT_QPA_PLATFORM=wayland and no compositor beside a working X
+    display (where Qt aborts after six lines of its own): the program's one line and status
+    1, every time, or in the second case the window."""
     name = os.path.basename(calculator.program)
     with Processes() as processes:
         runtime_dir = processes.folder("runtime")
@@ -108,17 +132,15 @@ def check_failed_starts(calculator):
                       f"{name}: cannot open a window: no Wayland display (WAYLAND_DISPLAY)\n"))
             for what, env, wanted in cases:
                 for _ in range(TRIES):
-                    try:
-                        result = subprocess.run([calculator.program], env=dict(base, **env), stdin=subprocess.DEVNULL,
-                                                capture_output=True, text=True, timeout=TIMEOUT)
-                    except subprocess.TimeoutExpired:
-                        raise Failure(f"{name} with {what}: still running after {TIMEOUT} s") from None
-                    if result.returncode != 1 or result.stderr != wanted:
-                        raise Failure(f"{name} with {what}: status {result.returncode}, said {result.stderr!r}, "
-                                      f"not {wanted!r}")
+                    ended = start_that_fails(calculator, dict(base, **env))
+                    if ended == "a window" and "XDG_SESSION_TYPE" in env:
+                        continue  # Qt 6.8 falls back on the working X display: as good
+                    if ended != (1, wanted):
+                        raise Failure(f"{name} with {what}: ended as {ended}, not with status 1 and {wanted!r}")
         finally:
             listening.close()
-    print(f"PASS {name} where Wayland fails at start, {len(cases)} ways, {TRIES} tries each: status 1 and its one line")
+    print(f"PASS {name} where Wayland fails at start, {len(cases)} ways, {TRIES} tries each: status 1 and its one line "
+          "(or its window, where Qt falls back on X)")
 
 
 def check_each(calculator):
