@@ -35,7 +35,8 @@ build=$(cd "$build" && pwd)
 mkdir -p "$build/tmp"
 cmake -S . -B "$build" >/dev/null
 grep -q '^CMAKE_GENERATOR:INTERNAL=Unix Makefiles$' "$build/CMakeCache.txt" || fail "the default generator is not Unix Makefiles"
-jobs=$(nproc)
+# As many jobs as the test command gives it (its share of the machine), else one a core.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 first=$(head -n 1 "$build/calculators.tsv" | cut -f1)
 cmake --build "$build" --target "$first" -j "$jobs" >/dev/null
 cmake --build "$build" -j "$jobs" >/dev/null

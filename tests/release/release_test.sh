@@ -64,9 +64,14 @@ trap 'exit 1' INT TERM
 base=$cache/$release-minbase
 bare_root "$release" "$base"
 
-# A command in root $1, with an environment of its own.
+# A command in root $1, with an environment of its own, and the share of the machine's cores
+# that the test command gives this stage, where it gives one.
+shares=()
+for share in CTEST_PARALLEL_LEVEL CMAKE_BUILD_PARALLEL_LEVEL; do
+  [ -z "${!share:-}" ] || shares+=("$share=${!share}")
+done
 root_env=(/usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8
-  TERM=dumb)
+  TERM=dumb "${shares[@]}")
 in_root() { chroot "$1" "${root_env[@]}" "${@:2}"; }
 # A command of the ordinary user of root $1, run in the background as the process $! names,
 # so that it can be ended.
@@ -106,7 +111,7 @@ run_in_root_without_locale() {
   start_display
   give_display "$tests"
   chroot "$tests" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    TERM=dumb DISPLAY="$display" bash -c 'cd /src && exec scripts/run' >"$log" 2>&1 &
+    TERM=dumb DISPLAY="$display" "${shares[@]}" bash -c 'cd /src && exec scripts/run' >"$log" 2>&1 &
   pids+=($!)
   # It builds the release first: a generous deadline.
   window=$(DISPLAY=$display timeout 1200 xdotool search --sync --onlyvisible --name "^$(caption "$part")\$" | head -n 1) \
