@@ -392,6 +392,11 @@ bool isNumberCharacter(char32_t c)
     return wideNumberSymbol(c) != '\0' || inRanges(kIgnorable, c);
 }
 
+bool isDirectionControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 double readStrict(std::string_view text)
 {
     const Scan scan = scanNumber(text);

@@ -48,6 +48,12 @@ double readLenient(std::string_view text);
 // of them, so that "1\u200B000", which reads as 1000, is taken whole.
 bool isNumberCharacter(char32_t c);
 
+// Whether `c` is a control of the direction text is drawn in: an embedding, override or
+// isolate (U+202A-U+202E, U+2066-U+2069) or a direction mark (U+200E, U+200F, U+061C).
+// The readings pass over them as over every Default_Ignorable code point, but where a
+// text is drawn they reorder what follows them: "\u202E001" is drawn as 100 and read as 1.
+bool isDirectionControl(char32_t c);
+
 // x rounded to 15 significant digits, without trailing zeros or a point for whole values;
 // exponent form from 1E+15 up and below 0.0001, never "-0". The few values that would round
 // above the largest double are written 1.79769313486231E+308, so the text reads back.

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QStyleHints>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <utility>
@@ -49,6 +51,20 @@ bool isRedoKey(const QKeyEvent& key)
 bool isNumberAt(const QString& text, qsizetype at)
 {
     return isNumberCharacter(text.at(at).unicode());
+}
+
+// What comes into a box, by any route, without the controls that would reorder what is
+// drawn: the readings take the text as if they were not there, so the box holds it so. All
+// of them are single UTF-16 units.
+QString withoutDirectionControls(QString text)
+{
+    text.removeIf([](QChar c) { return isDirectionControl(c.unicode()); });
+    return text;
+}
+
+bool hasDirectionControls(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return isDirectionControl(c.unicode()); });
 }
 
 // Runs `move`, a move of the view that is no edit or selection of the person's, without
@@ -103,14 +119,15 @@ void QuantityBox::edit(int start, int end, const QString& replacement)
 {
     if (isReadOnly())
         return;
+    const QString inserted = withoutDirectionControls(replacement);
     const int length = static_cast<int>(text().size());
     start = std::clamp(start, 0, length);
     end = std::clamp(end, 0, length);
-    if (!takes(length - std::abs(end - start), replacement))
+    if (!takes(length - std::abs(end - start), inserted))
         return;
     const WholeSteps whole(*this);
     setSelection(std::min(start, end), std::abs(end - start));
-    insert(replacement);
+    insert(inserted);
 }
 
 void QuantityBox::refuse()
@@ -142,7 +159,7 @@ void QuantityBox::pasteFrom(QClipboard::Mode mode)
         return;
     if (mode == QClipboard::Selection)
         deselect(); // as Qt's middle click: at the cursor, not over the selection
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    const QString pasted = withoutDirectionControls(QGuiApplication::clipboard()->text(mode));
     if (!takes(pasted))
         return;
     const WholeSteps whole(*this);
@@ -166,15 +183,28 @@ QRect QuantityBox::characterRect(int offset) const
     const QString shown = text();
     if (offset < 0 || offset >= shown.size())
         return {};
+    // The line laid out as the box lays it out, in the direction its first letter of a
+    // direction gives (QLineEdit's own rule: left to right for a number, whose controls of
+    // direction never come in), so that a character's place is where its glyph is drawn,
+    // also in a run of letters drawn the other way round.
+    QTextLayout layout(shown, font(), this);
+    QTextOption option;
+    option.setTextDirection(shown.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QRectF glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns(offset, 1))
+        glyphs |= run.boundingRect();
     // The drawn text's origin, from where the cursor is drawn: cursorRect() is centred on
     // it, and, unlike a guess from the margins, follows the box's scrolling.
+    const qreal origin = cursorRect().center().x() - line.cursorToX(cursorPosition());
+    const qreal left = origin + (glyphs.isNull() ? line.cursorToX(offset) : glyphs.left());
     const QFontMetrics metrics = fontMetrics();
-    const QRectF cursor = cursorRect();
-    const int origin = qRound(cursor.center().x()) - metrics.horizontalAdvance(shown.left(cursorPosition()));
     const QRect contents = contentsRect().marginsRemoved(textMargins());
-    return {origin + metrics.horizontalAdvance(shown.left(offset)),
-        contents.top() + (contents.height() - metrics.height()) / 2, metrics.horizontalAdvance(shown.mid(offset, 1)),
-        metrics.height()};
+    return {qRound(left), contents.top() + (contents.height() - metrics.height()) / 2,
+        qRound(left + glyphs.width()) - qRound(left), metrics.height()};
 }
 
 void QuantityBox::edited(const QString& text)
@@ -264,6 +294,19 @@ void QuantityBox::keyPressEvent(QKeyEvent* event)
     // A key that types a character, as QLineEdit takes one, passes the gate first. A key
     // held at the bound is one refused press, one beep: its repeats are dropped before Qt
     // inserts or lays out anything, so that nothing is left to do once it is released.
+    if (hasDirectionControls(event->text())) {
+        const QString typed = withoutDirectionControls(event->text());
+        if (typed.isEmpty()) {
+            event->accept(); // a key that types only a control types nothing
+            return;
+        }
+        QKeyEvent cleaned(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+            event->nativeVirtualKey(), event->nativeModifiers(), typed, event->isAutoRepeat(),
+            static_cast<quint16>(event->count()));
+        keyPressEvent(&cleaned);
+        event->setAccepted(cleaned.isAccepted());
+        return;
+    }
     const QString typed = event->text();
     if (!typed.isEmpty() && typed.front().isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
         const bool heldAtTheBound = event->isAutoRepeat() && event->key() == m_refusedKey;
@@ -364,6 +407,17 @@ void QuantityBox::mouseReleaseEvent(QMouseEvent* event)
 
 void QuantityBox::dropEvent(QDropEvent* event)
 {
+    if (hasDirectionControls(event->mimeData()->text())) {
+        QMimeData cleanedData;
+        cleanedData.setText(withoutDirectionControls(event->mimeData()->text()));
+        QDropEvent cleaned(event->position(), event->possibleActions(), &cleanedData, event->buttons(),
+            event->modifiers(), event->type());
+        cleaned.setDropAction(event->dropAction());
+        dropEvent(&cleaned);
+        event->setDropAction(cleaned.dropAction());
+        event->setAccepted(cleaned.isAccepted());
+        return;
+    }
     // Qt inserts a drop at the pointer without taking the selection away first.
     const QString dropped = event->mimeData()->text();
     if (!isReadOnly() && !dropped.isNull() && !takes(text().size(), dropped)) {
@@ -378,6 +432,14 @@ void QuantityBox::dropEvent(QDropEvent* event)
 
 void QuantityBox::inputMethodEvent(QInputMethodEvent* event)
 {
+    if (hasDirectionControls(event->commitString())) {
+        QInputMethodEvent cleaned(event->preeditString(), event->attributes());
+        cleaned.setCommitString(
+            withoutDirectionControls(event->commitString()), event->replacementStart(), event->replacementLength());
+        inputMethodEvent(&cleaned);
+        event->setAccepted(cleaned.isAccepted());
+        return;
+    }
     const bool composed = std::exchange(m_composing, !event->preeditString().isEmpty());
     if (!event->commitString().isEmpty() && !takes(event->commitString())) {
         QInputMethodEvent cleared; // the composition ends, and nothing is committed

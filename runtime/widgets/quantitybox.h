@@ -40,6 +40,10 @@ namespace runtime {
 // A box holds at most kMaxLength characters, and never a part of a text: an insert that
 // would pass the bound, by any route, is refused whole with the platform's beep, as a cut
 // number would read as another.
+//
+// What is drawn is in the order it is read: the controls of direction (isDirectionControl)
+// are taken out of what comes in, by every route, as the readings take them as not there,
+// so that a number is drawn left to right. The rest of what came in goes in, as one step.
 class QuantityBox : public QLineEdit {
     Q_OBJECT
 

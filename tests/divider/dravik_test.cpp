@@ -95,7 +95,7 @@ const testsupport::Expectations kDravik{
             {"Vin with a no-break space before R1",
                 {"key1", {"", "4", "\u00A020", "10"}, {"12.000000", "4", "\u00A020", "10"}, {}}},
             {"Vin with a direction mark before R1",
-                {"key1", {"", "4", "\u200E20", "10"}, {"12.000000", "4", "\u200E20", "10"}, {}}},
+                {"key1", {"", "4", "\u200E20", "10"}, {"12.000000", "4", "20", "10"}, {}}},
             {"Vout with a zero-width space inside R1",
                 {"key2", {"12", "", "2\u200B0", "10"}, {"12", "4.000000", "2\u200B0", "10"}, {}}},
             {"Vout with a line break after Vin",

@@ -81,7 +81,8 @@ const testsupport::Expectations kCalvorn{
         {
             {"RX with a line break after R1", {"Command3", {"100\n", "100", ""}, {"100\n", "100", "50"}, {}}},
             {"RX with a no-break space before R1", {"Command3", {"\u00A03", "6", ""}, {"\u00A03", "6", "2"}, {}}},
-            {"R1 with a direction mark before R2", {"Command1", {"", "\u200E6", "2"}, {"3", "\u200E6", "2"}, {}}},
+            {"R1 with a direction mark before R2, the mark taken out",
+                {"Command1", {"", "\u200E6", "2"}, {"3", "6", "2"}, {}}},
             {"R2 with a zero-width space inside RX",
                 {"Command2", {"100", "", "5\u200B0"}, {"100", "100", "5\u200B0"}, {}}},
             {"RX with a no-break space inside R1",

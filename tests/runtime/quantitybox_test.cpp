@@ -27,6 +27,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using Boundary = QAccessible::TextBoundaryType;
 Q_DECLARE_METATYPE(QAccessible::TextBoundaryType)
@@ -74,6 +76,21 @@ void drop(QWidget& box, const QString& text, QPoint at)
     QApplication::sendEvent(&box, &move);
     QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &dropped);
+}
+
+// Types `text` a character at a time, each as one key whose text is the whole character, as
+// a keyboard layout or xdotool sends it (QTest::keyClicks sends Latin-1 only).
+void typeEach(QWidget& box, const QString& text)
+{
+    for (qsizetype at = 0; at < text.size();) {
+        const qsizetype units = text.at(at).isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(at, units);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(&box, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, character);
+        QApplication::sendEvent(&box, &release);
+        at += units;
+    }
 }
 
 // How many presses of Ctrl+Z change the box's text, `atMost` of them tried.
@@ -472,44 +489,67 @@ private slots:
     // By every route, an insert that would pass the bound is refused whole, with a beep,
     // and leaves the box and its history as they were; one that reaches the bound is
     // taken.
+private:
+    using Inserter = std::function<void(runtime::QuantityBox&, const QString&)>;
+
+    // Every route by which text comes into a box, each inserting at the end.
+    std::vector<std::pair<const char*, Inserter>> insertRoutes()
+    {
+        return {
+            {"typed", [](auto& box, const QString& text) { typeEach(box, text); }},
+            {"Ctrl+V", [](auto& box, const QString& text) { paste(box, text); }},
+            {"Shift+Insert",
+                [](auto& box, const QString& text) {
+                    QGuiApplication::clipboard()->setText(text);
+                    QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
+                }},
+            {"a middle click",
+                [](auto& box, const QString& text) {
+                    QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+                    QTest::mouseClick(&box, Qt::MiddleButton, {}, QPoint(box.width() - 2, box.height() / 2));
+                }},
+            {"the menu's paste",
+                [this](auto&, const QString& text) {
+                    QGuiApplication::clipboard()->setText(text);
+                    QVERIFY(fromTheMenu(5));
+                }},
+            {"a drop",
+                [](auto& box, const QString& text) { drop(box, text, QPoint(box.width() - 2, box.height() / 2)); }},
+            {"an input method",
+                [](auto& box, const QString& text) {
+                    QInputMethodEvent commit;
+                    commit.setCommitString(text);
+                    QApplication::sendEvent(&box, &commit);
+                }},
+            {"an accessible insert",
+                [](auto& box, const QString& text) {
+                    editableOf(box).insertText(static_cast<int>(box.text().size()), text);
+                }},
+            {"an accessible set",
+                [](auto& box, const QString& text) {
+                    accessibleOf(box).setText(QAccessible::Value, box.text() + text);
+                }},
+        };
+    }
+
+    static bool skipsHere(const char* route)
+    {
+        return QByteArray(route) == "a middle click" && !QGuiApplication::clipboard()->supportsSelection();
+    }
+
+private slots:
+
     void aTextPastTheBoundIsRefusedWhole_data()
     {
-        using Inserter = std::function<void(runtime::QuantityBox&, const QString&)>;
         QTest::addColumn<Inserter>("insert");
-        QTest::newRow("typed") << Inserter([](auto& box, const QString& text) { QTest::keyClicks(&box, text); });
-        QTest::newRow("Ctrl+V") << Inserter([](auto& box, const QString& text) { paste(box, text); });
-        QTest::newRow("Shift+Insert") << Inserter([](auto& box, const QString& text) {
-            QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(&box, Qt::Key_Insert, Qt::ShiftModifier);
-        });
-        QTest::newRow("a middle click") << Inserter([](auto& box, const QString& text) {
-            QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
-            QTest::mouseClick(&box, Qt::MiddleButton, {}, QPoint(box.width() - 2, box.height() / 2));
-        });
-        QTest::newRow("the menu's paste") << Inserter([this](auto&, const QString& text) {
-            QGuiApplication::clipboard()->setText(text);
-            QVERIFY(fromTheMenu(5));
-        });
-        QTest::newRow("a drop") << Inserter(
-            [](auto& box, const QString& text) { drop(box, text, QPoint(box.width() - 2, box.height() / 2)); });
-        QTest::newRow("an input method") << Inserter([](auto& box, const QString& text) {
-            QInputMethodEvent commit;
-            commit.setCommitString(text);
-            QApplication::sendEvent(&box, &commit);
-        });
-        QTest::newRow("an accessible insert") << Inserter([](auto& box, const QString& text) {
-            editableOf(box).insertText(static_cast<int>(box.text().size()), text);
-        });
-        QTest::newRow("an accessible set") << Inserter(
-            [](auto& box, const QString& text) { accessibleOf(box).setText(QAccessible::Value, box.text() + text); });
+        for (const auto& [route, insert] : insertRoutes())
+            QTest::newRow(route) << insert;
     }
 
     void aTextPastTheBoundIsRefusedWhole()
     {
-        using Inserter = std::function<void(runtime::QuantityBox&, const QString&)>;
         QFETCH(Inserter, insert);
-        if (QByteArray(QTest::currentDataTag()) == "a middle click"
-            && !QGuiApplication::clipboard()->supportsSelection())
+        if (skipsHere(QTest::currentDataTag()))
             QSKIP("this platform has no primary selection");
         constexpr int kFull = runtime::QuantityBox::kMaxLength;
         paste(*m_box, QString(kFull - 1, u'1'));
@@ -665,6 +705,62 @@ private slots:
         QCOMPARE(m_box->selectedText(), content);
     }
 
+    // The controls of direction are taken out of what comes in, by every route, and the rest
+    // goes in: the box holds the number as it reads, drawn as a box given that text is
+    // drawn, each character where a screen reader is told it is.
+    void directionControlsAreTakenOut_data()
+    {
+        QTest::addColumn<Inserter>("insert");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("held");
+        const std::pair<const char*, std::pair<QString, QString>> texts[] = {
+            {"an override before 001", {QStringLiteral("\u202E001"), QStringLiteral("001")}},
+            {"an override before 1.5e3", {QStringLiteral("\u202E1.5e3"), QStringLiteral("1.5e3")}},
+            {"a right-to-left mark before -25", {QStringLiteral("\u200F-25"), QStringLiteral("-25")}},
+            {"a right-to-left isolate around -5", {QStringLiteral("\u2067-5\u2069"), QStringLiteral("-5")}},
+            {"an override in the middle of 1.5e3", {QStringLiteral("1.\u202E5e3"), QStringLiteral("1.5e3")}},
+            {"an embedding before -１００", {QStringLiteral("\u202B-１００"), QStringLiteral("-１００")}},
+        };
+        for (const auto& [route, insert] : insertRoutes()) {
+            for (const auto& [name, text] : texts)
+                QTest::addRow("%s, %s", route, name) << insert << text.first << text.second;
+        }
+    }
+
+    void directionControlsAreTakenOut()
+    {
+        QFETCH(Inserter, insert);
+        QFETCH(QString, given);
+        QFETCH(QString, held);
+        if (skipsHere(QByteArray(QTest::currentDataTag()).split(',').constFirst()))
+            QSKIP("this platform has no primary selection");
+        insert(*m_box, given);
+        QCOMPARE(m_box->text(), held);
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QString()); // what came in is one step
+
+        // Drawn as the same text given directly, the cursor away in another box.
+        key(*m_box, Qt::Key_Y);
+        m_other->setFocus();
+        const QImage drawn = m_box->grab().toImage();
+        m_box->setText(held);
+        QCOMPARE(m_box->grab().toImage(), drawn);
+        // Each character told where ink is, in the order it is read, left to right.
+        int end = 0;
+        for (int offset = 0; offset < held.size(); ++offset) {
+            const QRect rect = m_box->characterRect(offset);
+            const qreal ink = inkBetween(*m_box, rect.left(), rect.right() + 1).first;
+            QVERIFY2(ink >= 0 && rect.left() >= end - 1,
+                qPrintable(QStringLiteral("the character at %1 is told from %2 to %3, after %4, with ink from %5")
+                               .arg(offset)
+                               .arg(rect.left())
+                               .arg(rect.right() + 1)
+                               .arg(end)
+                               .arg(ink)));
+            end = rect.right() + 1;
+        }
+    }
+
     // Where a screen reader is told a character is, is where it is drawn, also in a
     // scrolled box.
     void characterRectFollowsTheDrawing_data()
@@ -673,6 +769,9 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::newRow("at the start") << QStringLiteral("8 1") << 0;
         QTest::newRow("scrolled to the end") << QString(60, u'1') + QStringLiteral(" 8") << 62;
+        // A text that starts with a right-to-left letter is drawn right to left: the 8, read
+        // last, at the left.
+        QTest::newRow("a line drawn right to left") << QStringLiteral("\u05D0\u05D1 8") << 0;
     }
 
     void characterRectFollowsTheDrawing()
