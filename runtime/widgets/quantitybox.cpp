@@ -48,6 +48,24 @@ bool isRedoKey(const QKeyEvent& key)
         || (key.key() == Qt::Key_Z && pressed == (Qt::ControlModifier | Qt::ShiftModifier));
 }
 
+// Whether QLineEdit puts the key's text in, by Qt's own rule of what a key types: a format
+// character (a joiner) with any modifiers; else, unless Ctrl or Ctrl+Shift is held, a
+// printable or private-use character, or one beyond the BMP, given as its two units.
+bool typesText(const QKeyEvent& key)
+{
+    const QString text = key.text();
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    if (first.category() == QChar::Other_Format)
+        return true;
+    const auto held = key.modifiers();
+    if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier))
+        return false;
+    return first.isPrint() || first.category() == QChar::Other_PrivateUse
+        || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
 bool isNumberAt(const QString& text, qsizetype at)
 {
     return isNumberCharacter(text.at(at).unicode());
@@ -210,9 +228,10 @@ QRect QuantityBox::characterRect(int offset) const
 void QuantityBox::edited(const QString& text)
 {
     const int cursor = cursorPosition();
+    const std::optional<TextHistory::KeyEdit> keyEdit =
+        m_before && !m_wholeSteps ? editFrom(*m_before, text) : std::nullopt;
     // Qt's own history keeps a command for each character put in or taken out.
-    m_sinceQtCleared +=
-        m_wholeSteps ? m_history.record(text, TextHistory::Change::Whole) : m_history.recordEdit(text, cursor);
+    m_sinceQtCleared += keyEdit ? m_history.record(text, *keyEdit) : m_history.record(text, TextHistory::Change::Whole);
     if (m_sinceQtCleared > kQtHistoryCharacters) {
         setShownText(text); // empties Qt's own history
         setCursorPosition(cursor);
@@ -227,12 +246,41 @@ void QuantityBox::changed(const QString& text)
         m_history.record(text, TextHistory::Change::Whole);
 }
 
-void QuantityBox::showStep(const std::optional<QString>& text)
+std::optional<QuantityBox::Before> QuantityBox::placeBefore() const
 {
-    if (!text)
+    const int cursor = cursorPosition();
+    return Before{text(), cursor, hasSelectedText() ? selectionStart() : cursor, selectionLength()};
+}
+
+std::optional<TextHistory::KeyEdit> QuantityBox::editFrom(const Before& before, const QString& after) const
+{
+    qsizetype at = before.selectionStart;
+    qsizetype removed = before.selectionLength;
+    if (removed == 0 && after.size() < before.text.size()) {
+        // Taken out with nothing selected: before the cursor (Backspace) or after it
+        // (Delete), and the cursor is left where it went.
+        removed = before.text.size() - after.size();
+        at = cursorPosition();
+    }
+    const qsizetype inserted = after.size() - (before.text.size() - removed);
+    // Anything else a key did (a word taken out, a selection moved) is no key edit: a step
+    // of its own.
+    if (at < 0 || inserted < 0 || at + removed > before.text.size()
+        || QStringView(after).left(at) != QStringView(before.text).left(at)
+        || QStringView(after).mid(at + inserted) != QStringView(before.text).mid(at + removed))
+        return std::nullopt;
+    return TextHistory::KeyEdit{static_cast<int>(at), before.text.mid(at, removed), after.mid(at, inserted)};
+}
+
+void QuantityBox::showStep(const std::optional<TextHistory::Step>& step)
+{
+    if (!step)
         return;
-    setShownText(*text);
-    showFromTheStart(true);
+    setShownText(step->text);
+    if (step->selected)
+        setSelection(step->selected->first, step->selected->second);
+    else
+        showFromTheStart(true);
 }
 
 void QuantityBox::setShownText(const QString& text)
@@ -307,10 +355,9 @@ void QuantityBox::keyPressEvent(QKeyEvent* event)
         event->setAccepted(cleaned.isAccepted());
         return;
     }
-    const QString typed = event->text();
-    if (!typed.isEmpty() && typed.front().isPrint() && !(event->modifiers() & Qt::ControlModifier)) {
+    if (typesText(*event)) {
         const bool heldAtTheBound = event->isAutoRepeat() && event->key() == m_refusedKey;
-        if (heldAtTheBound || !takes(typed)) {
+        if (heldAtTheBound || !takes(event->text())) {
             m_refusedKey = event->key();
             return;
         }
@@ -321,6 +368,7 @@ void QuantityBox::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
+    const QScopedValueRollback before(m_before, placeBefore());
     QLineEdit::keyPressEvent(event);
 }
 
@@ -451,6 +499,7 @@ void QuantityBox::inputMethodEvent(QInputMethodEvent* event)
     std::optional<WholeSteps> whole;
     if (composed)
         whole.emplace(*this);
+    const QScopedValueRollback before(m_before, placeBefore());
     QLineEdit::inputMethodEvent(event);
 }
 

@@ -68,7 +68,8 @@ public:
     bool canUndo() const { return m_history.canUndo(); }
     bool canRedo() const { return m_history.canRedo(); }
     // One step back or forward; the text then shows from its start, all of it selected, as
-    // when the focus comes in by Tab.
+    // when the focus comes in by Tab. The undo of typing over a selection selects instead
+    // what the typing replaced, as a bare line edit does.
     void undoStep();
     void redoStep();
 
@@ -106,8 +107,9 @@ private:
 
     void edited(const QString& text);
     void changed(const QString& text);
-    // Shows a text undo or redo gave back, all of it selected from its start.
-    void showStep(const std::optional<QString>& text);
+    // Shows a text undo or redo gave back: the part it names selected, or else all of it,
+    // selected from its start.
+    void showStep(const std::optional<TextHistory::Step>& step);
     // Sets the text, which also empties Qt's own history, as no step.
     void setShownText(const QString& text);
     void showFromTheStart(bool selected);
@@ -119,6 +121,18 @@ private:
     std::size_t m_sinceQtCleared = 0; // characters Qt's own history may hold
     bool m_composing = false; // an input method's preedit is open
     int m_refusedKey = 0; // the key whose press was refused, while it is held
+
+    // The box as a key or an input method's character found it, while Qt applies it: what
+    // that edit replaced is told to the history from here, not guessed from the texts.
+    struct Before {
+        QString text;
+        int cursor = 0;
+        int selectionStart = 0;
+        int selectionLength = 0;
+    };
+    std::optional<Before> m_before;
+    std::optional<Before> placeBefore() const;
+    std::optional<TextHistory::KeyEdit> editFrom(const Before& before, const QString& after) const;
 
     // The person's cursor and selection as the window went inactive, and the text they
     // were in.

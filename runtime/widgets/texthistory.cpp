@@ -29,41 +29,61 @@ Edit editBetween(const QString& before, const QString& after)
 
 } // namespace
 
-std::size_t TextHistory::recordEdit(const QString& text, int cursor)
+namespace {
+
+// One character: one UTF-16 unit, or the two of a character beyond the BMP.
+bool isOneCharacter(const QString& text)
 {
-    const auto [removed, inserted] = editBetween(m_current, text);
-    const Change change = inserted == 1 && removed == 0 ? Change::Typed
-        : inserted == 0 && removed == 1                 ? Change::Deleted
-        : inserted == 1                                 ? Change::TypedOverSelection
-                                                        : Change::Whole;
-    // Clamped first: a place from outside the text must not overflow on the way.
-    const int place = static_cast<int>(std::clamp<qsizetype>(cursor, 0, text.size()));
-    return record(text, change, change == Change::Deleted ? place : std::max(place - 1, 0));
+    return text.size() == 1 || (text.size() == 2 && text.front().isHighSurrogate() && text.back().isLowSurrogate());
 }
 
-std::size_t TextHistory::record(const QString& text, Change change, int at)
+} // namespace
+
+std::size_t TextHistory::record(const QString& text, const KeyEdit& edit)
 {
     if (text == m_current)
         return 0;
-    const auto [removed, inserted] = editBetween(m_current, text);
-    // A place in the text, whatever was given, before any arithmetic on it.
-    at = static_cast<int>(std::clamp<qsizetype>(at, 0, text.size()));
+    const int removed = static_cast<int>(edit.removed.size());
+    const Change change = isOneCharacter(edit.inserted) && removed == 0 ? Change::Typed
+        : isOneCharacter(edit.inserted)                                 ? Change::TypedOverSelection
+        : edit.inserted.isEmpty() && isOneCharacter(edit.removed)       ? Change::Deleted
+                                                                        : Change::Whole;
+    step(text, change, edit.at, removed, static_cast<int>(edit.inserted.size()));
+    return static_cast<std::size_t>(removed) + static_cast<std::size_t>(edit.inserted.size());
+}
+
+std::size_t TextHistory::record(const QString& text, Change change, int at, int removed)
+{
+    if (text == m_current)
+        return 0;
+    const auto [removedAtMost, inserted] = editBetween(m_current, text);
+    step(text, change, at, removed, 1);
+    return static_cast<std::size_t>(removedAtMost + inserted);
+}
+
+void TextHistory::step(const QString& text, Change change, int at, int removed, int inserted)
+{
+    // Places in the texts, whatever was given, before any arithmetic on them.
+    const qsizetype place = std::clamp<qsizetype>(at, 0, std::max(text.size(), m_current.size()));
+    const qsizetype taken = std::clamp<qsizetype>(removed, 0, m_current.size() - std::min(place, m_current.size()));
+    std::optional<std::pair<int, int>> replaced;
     bool goesOn = false;
     switch (change) {
     case Change::Typed:
-        goesOn = m_run == Run::Typing && at == m_runEnd;
+        goesOn = m_run == Run::Typing && place == m_runEnd;
         m_run = Run::Typing;
-        m_runEnd = at + 1;
+        m_runEnd = place + inserted;
         break;
     case Change::TypedOverSelection:
+        replaced = std::pair{static_cast<int>(place), static_cast<int>(taken)};
         m_run = Run::Typing;
-        m_runEnd = at + 1;
+        m_runEnd = place + inserted;
         break;
     case Change::Deleted:
-        // Backspace takes the character before the place, Delete the one after it.
-        goesOn = m_run == Run::Deleting && (at == m_runEnd - 1 || at == m_runEnd);
+        // Backspace takes the character before the place it leaves, Delete the one after it.
+        goesOn = m_run == Run::Deleting && (place + taken == m_runEnd || place == m_runEnd);
         m_run = Run::Deleting;
-        m_runEnd = at;
+        m_runEnd = place;
         break;
     case Change::Result:
         goesOn = m_run == Run::Results;
@@ -74,66 +94,66 @@ std::size_t TextHistory::record(const QString& text, Change change, int at)
     // The way forward ends first, so that the bound is taken of the steps that stay.
     m_redo.clear();
     if (!goesOn)
-        push(m_undo, m_current);
+        push(m_undo, {m_current, replaced});
     m_current = text;
-    return static_cast<std::size_t>(removed + inserted);
 }
 
-std::optional<QString> TextHistory::undo()
+std::optional<TextHistory::Step> TextHistory::undo()
 {
-    return step(m_undo, m_redo);
-}
-
-std::optional<QString> TextHistory::redo()
-{
-    return step(m_redo, m_undo);
-}
-
-std::optional<QString> TextHistory::step(std::deque<QString>& from, std::deque<QString>& to)
-{
-    if (from.empty())
+    if (m_undo.empty())
         return std::nullopt;
     // Taken before the text it replaces is pushed, so that a full history keeps its steps.
-    QString replaced = std::exchange(m_current, std::move(from.back()));
-    from.pop_back();
-    push(to, std::move(replaced));
+    Kept back = std::move(m_undo.back());
+    m_undo.pop_back();
+    push(m_redo, {std::exchange(m_current, std::move(back.text)), back.replaced});
     m_run = Run::Nothing;
-    return m_current;
+    return Step{m_current, back.replaced};
 }
 
-void TextHistory::push(std::deque<QString>& steps, QString text)
+std::optional<TextHistory::Step> TextHistory::redo()
 {
-    steps.push_back(std::move(text));
+    if (m_redo.empty())
+        return std::nullopt;
+    Kept forward = std::move(m_redo.back());
+    m_redo.pop_back();
+    push(m_undo, {std::exchange(m_current, std::move(forward.text)), forward.replaced});
+    m_run = Run::Nothing;
+    return Step{m_current, std::nullopt};
+}
+
+void TextHistory::push(std::deque<Kept>& steps, Kept kept)
+{
+    steps.push_back(std::move(kept));
     trim(steps);
 }
 
-void TextHistory::trim(const std::deque<QString>& pushed)
+void TextHistory::trim(const std::deque<Kept>& pushed)
 {
     // The oldest steps go first: the undo steps but the latest, then the steps furthest
     // forward. The latest undo step stays, whatever its size, and so does the step just
     // undone, so that Ctrl+Y always gives back what Ctrl+Z took.
-    const auto oldest = [&]() -> std::deque<QString>* {
+    const auto oldest = [&]() -> std::deque<Kept>* {
         if (m_undo.size() > 1)
             return &m_undo;
         const std::size_t kept = &pushed == &m_redo ? 1 : 0;
         return m_redo.size() > kept ? &m_redo : nullptr;
     };
     while (m_undo.size() + m_redo.size() > kMaxSteps) {
-        std::deque<QString>* from = oldest();
+        std::deque<Kept>* from = oldest();
         if (!from)
             break;
         from->pop_front();
     }
     std::size_t held = 0;
-    for (const QString& step : m_undo)
-        held += static_cast<std::size_t>(step.size());
-    for (const QString& step : m_redo)
-        held += static_cast<std::size_t>(step.size());
+    for (const Kept& step : m_undo)
+        held += static_cast<std::size_t>(step.text.size());
+    for (const Kept& step : m_redo)
+        held += static_cast<std::size_t>(step.text.size());
     while (held > kStepCharacters) {
-        std::deque<QString>* from = oldest();
+        std::deque<Kept>* from = oldest();
         if (!from)
             break;
-        held -= static_cast<std::size_t>(from->front().size());
+        held -= static_cast<std::size_t>(from->front().text.size());
         from->pop_front();
     }
 }

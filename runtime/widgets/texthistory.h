@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace runtime {
 
@@ -25,7 +26,8 @@ namespace runtime {
 // It keeps at most kMaxSteps steps, undone ones included, and about kStepCharacters
 // characters in all, the oldest going first; the latest undo step stays, whatever its size,
 // and so does the step just undone. A place out of the text counts as its nearest end.
-// Undo gives the text before, redo the text after; a new change ends the way forward.
+// Undo gives the text before, redo the text after; a new change ends the way forward. Undo
+// of typing over a selection gives back the replaced characters selected.
 class TextHistory {
 public:
     static constexpr std::size_t kMaxSteps = 100;
@@ -33,43 +35,66 @@ public:
 
     enum class Change {
         Typed, // one character put in at `at`, nothing selected
-        TypedOverSelection, // one character typed over a selection starting at `at`
-        Deleted, // one character taken out at `at` (Backspace or Delete)
+        TypedOverSelection, // one character typed over the `removed` characters from `at`
+        Deleted, // one character, `removed` UTF-16 units, taken out at `at` (Backspace or Delete)
         Result, // a button's result
         Whole, // anything else, a step of its own
     };
 
     // The text is now `text`, changed so from the last one known. `at`: where the
-    // character went in or out, for Typed, TypedOverSelection and Deleted. Gives how many
-    // characters the change took out and put in, at most.
-    std::size_t record(const QString& text, Change change, int at = 0);
+    // character went in or out, for Typed, TypedOverSelection and Deleted; `removed`: how
+    // many UTF-16 units it took out there. Gives how many characters the change took out
+    // and put in, at most.
+    std::size_t record(const QString& text, Change change, int at = 0, int removed = 1);
 
-    // The same for an edit made with a key, told apart by what it took out and put in, with
-    // `cursor` where the cursor is after it: after what it put in, or where it took a
-    // character out.
-    std::size_t recordEdit(const QString& text, int cursor);
+    // What a key did, as the box that took it tells it: at `at`, it took `removed` out of
+    // the text before and put `inserted` in.
+    struct KeyEdit {
+        int at;
+        QString removed;
+        QString inserted;
+    };
+
+    // The same for an edit made with a key: one character typed, over a selection or not,
+    // or one taken out, is a step of the rules above; any other edit a step of its own.
+    std::size_t record(const QString& text, const KeyEdit& edit);
 
     // The text the box holds, as the history knows it.
     const QString& current() const { return m_current; }
 
+    // A step walked to: the text, and the part of it to select, where undo gives back what
+    // typing replaced (`start`, `length`).
+    struct Step {
+        QString text;
+        std::optional<std::pair<int, int>> selected;
+    };
+
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
-    // One step back or forward: the text to show, or nothing where there is no step.
-    std::optional<QString> undo();
-    std::optional<QString> redo();
+    // One step back or forward, or nothing where there is no step.
+    std::optional<Step> undo();
+    std::optional<Step> redo();
 
 private:
     enum class Run { Nothing, Typing, Deleting, Results };
 
-    std::optional<QString> step(std::deque<QString>& from, std::deque<QString>& to);
-    void push(std::deque<QString>& steps, QString text);
-    void trim(const std::deque<QString>& pushed);
+    // A text of the history, and the part of the text before the edit that follows it
+    // (in undo, the edit away from this text; in redo, the edit to it) that typing replaced.
+    struct Kept {
+        QString text;
+        std::optional<std::pair<int, int>> replaced;
+    };
 
-    std::deque<QString> m_undo; // the texts before, the latest last
-    std::deque<QString> m_redo; // the texts undone, the latest last
+    // The change's step, with `inserted` UTF-16 units put in at `at` by a typed character.
+    void step(const QString& text, Change change, int at, int removed, int inserted);
+    void push(std::deque<Kept>& steps, Kept kept);
+    void trim(const std::deque<Kept>& pushed);
+
+    std::deque<Kept> m_undo; // the texts before, the latest last
+    std::deque<Kept> m_redo; // the texts undone, the latest last
     QString m_current;
     Run m_run = Run::Nothing;
-    int m_runEnd = 0; // where the run's last character went in or out
+    qsizetype m_runEnd = 0; // where the run's last character went in or out
 };
 
 } // namespace runtime

@@ -459,6 +459,70 @@ private slots:
         QCOMPARE(clipboard->text(QClipboard::Selection), primary);
     }
 
+    // Typing over a whole selection is one step, whatever the typed text shares with the
+    // text it replaced: one Ctrl+Z gives that text back, as in a bare line edit.
+    void typingOverASelectionIsOneStep_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("1000 typed over with 100") << QStringLiteral("1000") << QStringLiteral("100");
+        QTest::newRow("12 typed over with 13") << QStringLiteral("12") << QStringLiteral("13");
+        QTest::newRow("45 typed over with 456") << QStringLiteral("45") << QStringLiteral("456");
+        QTest::newRow("1000 typed over with 05") << QStringLiteral("1000") << QStringLiteral("05");
+        QTest::newRow("1234 typed over with 45") << QStringLiteral("1234") << QStringLiteral("45");
+    }
+
+    void typingOverASelectionIsOneStep()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QTest::keyClicks(m_box, before);
+        key(*m_box, Qt::Key_A);
+        QTest::keyClicks(m_box, typed);
+        QCOMPARE(m_box->text(), typed);
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), before);
+    }
+
+    // Undo of typing over a selection gives the replaced characters back selected, so that
+    // the next key replaces what the person had replaced; the rest is as it was.
+    void undoOfOvertypingSelectsWhatWasReplaced()
+    {
+        QTest::keyClicks(m_box, QStringLiteral("12345"));
+        QTest::keyClick(m_box, Qt::Key_Left);
+        QTest::keyClick(m_box, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(m_box, QStringLiteral("9"));
+        QCOMPARE(m_box->text(), QStringLiteral("95"));
+        key(*m_box, Qt::Key_Z);
+        QCOMPARE(m_box->text(), QStringLiteral("12345"));
+        QCOMPARE(m_box->selectedText(), QStringLiteral("1234"));
+        QTest::keyClicks(m_box, QStringLiteral("7"));
+        QCOMPARE(m_box->text(), QStringLiteral("75"));
+    }
+
+    // Every character a key types asks the bound's gate, whatever its class or its length
+    // in UTF-16 units: at the bound, each is refused with one beep.
+    void aTypedCharacterAtTheBoundIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a digit") << QStringLiteral("3");
+        QTest::newRow("an emoji, two units") << QStringLiteral("\U0001F600");
+        QTest::newRow("a mathematical digit, two units") << QStringLiteral("\U0001D7CF");
+        QTest::newRow("a zero-width joiner") << QStringLiteral("\u200D");
+        QTest::newRow("a private-use character") << QStringLiteral("\uE000");
+    }
+
+    void aTypedCharacterAtTheBoundIsRefused()
+    {
+        QFETCH(QString, typed);
+        constexpr int kFull = runtime::QuantityBox::kMaxLength;
+        paste(*m_box, QString(kFull, u'1'));
+        QSignalSpy refusals(m_box, &runtime::QuantityBox::refused);
+        typeEach(*m_box, typed);
+        QCOMPARE(m_box->text().size(), kFull);
+        QCOMPARE(refusals.size(), 1);
+    }
+
     // Short steps are bounded by their number: a day of presses would otherwise keep
     // every text the box ever held.
     void historyKeepsAHundredSteps()

@@ -13,6 +13,8 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -37,8 +39,8 @@ struct HistoryCase {
 std::vector<std::string> walk(runtime::TextHistory& history, bool back)
 {
     std::vector<std::string> texts;
-    while (const auto text = back ? history.undo() : history.redo())
-        texts.push_back(text->toStdString());
+    while (const auto step = back ? history.undo() : history.redo())
+        texts.push_back(step->text.toStdString());
     return texts;
 }
 
@@ -104,38 +106,79 @@ const HistoryCase kSequences[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rules, EditSequences, testing::ValuesIn(kSequences), testsupport::CaseName());
 
-// A key's edit is told apart by what it took out and put in, and where the cursor is after
-// it: the three sequences a person makes most, as the box hands them over.
-TEST(TextHistory, KeyEditsAreToldApartByWhatTheyChanged)
+// A key's edit is told by the box: where, what it took out and what it put in. The sequences
+// a person makes most, and overtyping a selection with a text that begins or ends as the
+// selection did, which a guess from the two texts read as a shorter edit: one Ctrl+Z each
+// gives back the text before.
+struct KeyCase {
+    const char* name;
+    std::vector<std::tuple<const char*, int, const char*, const char*>> keys; // text, at, out, in
+    std::vector<const char*> undone;
+
+    friend void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class KeyEdits : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyEdits, AreToldApartByWhatTheyReplaced)
 {
-    struct KeyEdit {
-        const char* text;
-        int cursor;
-    };
-    const auto undone = [](std::vector<KeyEdit> edits) {
-        runtime::TextHistory history;
-        for (const KeyEdit& edit : edits)
-            history.recordEdit(QString::fromUtf8(edit.text), edit.cursor);
-        return walk(history, true);
-    };
-    using Texts = std::vector<std::string>;
-    EXPECT_EQ(undone({{"1", 1}, {"12", 2}, {"132", 2}}), (Texts{"12", ""})) << "12, Left, 3";
-    EXPECT_EQ(undone({{"1", 1}, {"10", 2}, {"100", 3}, {"2", 1}, {"20", 2}, {"200", 3}}), (Texts{"100", ""}))
-        << "100, Ctrl+A, 200";
-    EXPECT_EQ(undone({{"1", 1}, {"12", 2}, {"123", 3}, {"1234", 4}, {"12345", 5}, {"1234", 4}, {"194", 2}}),
-        (Texts{"1234", "12345", ""}))
-        << "12345, BackSpace, 9 over 23";
-    EXPECT_EQ(undone({{"1", 1}, {"12", 2}, {"1245", 4}}), (Texts{"12", ""})) << "two characters at once are a step";
-    // Overtyping a selection that starts where the typing stopped is a step all the same.
-    EXPECT_EQ(undone({{"34", 2}, {"134", 1}, {"1234", 2}, {"1294", 3}}), (Texts{"1234", "34", ""}))
-        << "34 pasted, Home, 12, Shift+Right, 9";
+    const KeyCase& c = GetParam();
+    runtime::TextHistory history;
+    for (const auto& [text, at, removed, inserted] : c.keys)
+        history.record(QString::fromUtf8(text), {at, QString::fromUtf8(removed), QString::fromUtf8(inserted)});
+    EXPECT_EQ(walk(history, true), strings(c.undone)) << "Ctrl+Z";
+}
+
+const KeyCase kKeyCases[] = {
+    {"Type12_Left_3", {{"1", 0, "", "1"}, {"12", 1, "", "2"}, {"132", 1, "", "3"}}, {"12", ""}},
+    {"Type100_SelectAll_200",
+        {{"1", 0, "", "1"}, {"10", 1, "", "0"}, {"100", 2, "", "0"}, {"2", 0, "100", "2"}, {"20", 1, "", "0"},
+            {"200", 2, "", "0"}},
+        {"100", ""}},
+    {"Type12345_BackSpace_9Over23",
+        {{"1", 0, "", "1"}, {"12", 1, "", "2"}, {"123", 2, "", "3"}, {"1234", 3, "", "4"}, {"12345", 4, "", "5"},
+            {"1234", 4, "5", ""}, {"194", 1, "23", "9"}},
+        {"1234", "12345", ""}},
+    {"TwoCharactersAtOnceAreAStep", {{"1", 0, "", "1"}, {"12", 1, "", "2"}, {"1245", 2, "", "45"}}, {"12", ""}},
+    {"Pasted34_Home_12_ShiftRight_9",
+        {{"34", 0, "", "34"}, {"134", 0, "", "1"}, {"1234", 1, "", "2"}, {"1294", 2, "3", "9"}}, {"1234", "34", ""}},
+    {"Over1000_100", {{"1000", 0, "", "1000"}, {"1", 0, "1000", "1"}, {"10", 1, "", "0"}, {"100", 2, "", "0"}},
+        {"1000", ""}},
+    {"Over12_13", {{"12", 0, "", "12"}, {"1", 0, "12", "1"}, {"13", 1, "", "3"}}, {"12", ""}},
+    {"Over45_456", {{"45", 0, "", "45"}, {"4", 0, "45", "4"}, {"45", 1, "", "5"}, {"456", 2, "", "6"}}, {"45", ""}},
+    {"Over1000_05", {{"1000", 0, "", "1000"}, {"0", 0, "1000", "0"}, {"05", 1, "", "5"}}, {"1000", ""}},
+    {"Over1234_45", {{"1234", 0, "", "1234"}, {"4", 0, "1234", "4"}, {"45", 1, "", "5"}}, {"1234", ""}},
+    {"AnAstralCharacterIsOneCharacter",
+        {{"1", 0, "", "1"}, {"1\U0001D7CF", 1, "", "\U0001D7CF"}, {"1", 1, "\U0001D7CF", ""}}, {"1\U0001D7CF", ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rules, KeyEdits, testing::ValuesIn(kKeyCases), testsupport::CaseName());
+
+// Undo of typing over a selection gives the replaced characters back selected; any other
+// step comes back with nothing of it named.
+TEST(TextHistory, UndoOfOvertypingSelectsWhatWasReplaced)
+{
+    runtime::TextHistory history;
+    history.record(QStringLiteral("12345"), Change::Whole);
+    history.record(QStringLiteral("95"), {0, QStringLiteral("1234"), QStringLiteral("9")});
+    const std::optional<runtime::TextHistory::Step> undone = history.undo();
+    ASSERT_TRUE(undone.has_value());
+    EXPECT_EQ(undone->text, QStringLiteral("12345"));
+    EXPECT_EQ(undone->selected, (std::pair{0, 4})) << "12345, Left, Shift+Home, 9, Ctrl+Z";
+    const std::optional<runtime::TextHistory::Step> redone = history.redo();
+    ASSERT_TRUE(redone.has_value());
+    EXPECT_EQ(redone->text, QStringLiteral("95"));
+    EXPECT_FALSE(redone->selected.has_value());
+    EXPECT_EQ(history.undo()->selected, (std::pair{0, 4})) << "undone again after a redo";
+    EXPECT_FALSE(history.undo()->selected.has_value()) << "the paste's step";
+    EXPECT_EQ(history.current(), QString());
 }
 
 TEST(TextHistory, ANewEditEndsTheWayForward)
 {
     runtime::TextHistory history;
     history.record(QStringLiteral("1"), Change::Typed, 0);
-    ASSERT_EQ(history.undo(), QString());
+    ASSERT_EQ(history.undo()->text, QString());
     history.record(QStringLiteral("2"), Change::Typed, 0);
     EXPECT_FALSE(history.canRedo());
     EXPECT_EQ(walk(history, true), std::vector<std::string>{""});
@@ -180,7 +223,7 @@ TEST(TextHistory, KeepsSoManyCharactersTheLatestStepAlways)
 TEST(TextHistory, HoldsAtItsEdges)
 {
     runtime::TextHistory places;
-    places.recordEdit(QStringLiteral("1"), INT_MIN);
+    places.record(QStringLiteral("1"), {INT_MIN, QString(), QStringLiteral("1")});
     places.record(QStringLiteral("12"), Change::Typed, INT_MAX);
     places.record(QStringLiteral("1"), Change::Deleted, INT_MIN);
     places.record(QString(), Change::Deleted, INT_MIN);
@@ -189,15 +232,15 @@ TEST(TextHistory, HoldsAtItsEdges)
     runtime::TextHistory huge;
     const QString pasted((4 << 20) + 1, u'7');
     huge.record(pasted, Change::Whole);
-    ASSERT_EQ(huge.undo(), QString());
-    const std::optional<QString> redone = huge.redo();
+    ASSERT_EQ(huge.undo()->text, QString());
+    const auto redone = huge.redo();
     ASSERT_TRUE(redone.has_value()) << "a step over the bound on its own, just undone, cannot be redone";
-    EXPECT_TRUE(*redone == pasted) << "redone as " << redone->size() << " characters";
+    EXPECT_TRUE(redone->text == pasted) << "redone as " << redone->text.size() << " characters";
 
     runtime::TextHistory full;
     for (int i = 0; i <= 100; ++i)
         full.record(QString::number(i), Change::Whole);
-    ASSERT_EQ(full.undo(), QStringLiteral("99"));
+    ASSERT_EQ(full.undo()->text, QStringLiteral("99"));
     full.record(QStringLiteral("x"), Change::Whole);
     EXPECT_EQ(walk(full, true).size(), runtime::TextHistory::kMaxSteps) << "undone once, then changed";
 }
