@@ -10,6 +10,27 @@ target_compile_options(project_warnings INTERFACE
   -Wnull-dereference -Wdouble-promotion -Wformat=2 -Wimplicit-fallthrough
   $<$<BOOL:${PROJECT_WARNINGS_AS_ERRORS}>:-Werror>)
 
+# Qt Widgets' headers, which every translation unit of the window layer, the programs and
+# their window tests parses anew, parsed once: the first target that asks makes the
+# precompiled header, the rest reuse it (so every such target must share its compile
+# options, as they do within one build). Off unless PROJECT_PRECOMPILED_QT is set, as the
+# presets set it and a distribution's own build would not.
+#   use_precompiled_qt(<target>)
+option(PROJECT_PRECOMPILED_QT "Parse Qt Widgets' headers once, in a precompiled header" OFF)
+function(use_precompiled_qt target)
+  if(NOT PROJECT_PRECOMPILED_QT)
+    return()
+  endif()
+  get_property(maker GLOBAL PROPERTY PROJECT_PRECOMPILED_QT_TARGET)
+  if(maker)
+    target_precompile_headers(${target} REUSE_FROM ${maker})
+  else()
+    target_precompile_headers(${target} PRIVATE <QApplication> <QWidget> <QLineEdit> <QPushButton> <QString>
+      <QAccessible> <QAccessibleWidget> <QClipboard> <QKeyEvent> <QMessageBox> <QPainter>)
+    set_property(GLOBAL PROPERTY PROJECT_PRECOMPILED_QT_TARGET ${target})
+  endif()
+endfunction()
+
 # Gives <target> an include root of its own in the build tree, holding links to its own
 # headers (all the .h files beside the calling CMakeLists, or those named), under their
 # paths from the source root. Includes read as they do from the source root, but a target
