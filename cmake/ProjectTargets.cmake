@@ -11,24 +11,32 @@ target_compile_options(project_warnings INTERFACE
   $<$<BOOL:${PROJECT_WARNINGS_AS_ERRORS}>:-Werror>)
 
 # Qt Widgets' headers, which every translation unit of the window layer, the programs and
-# their window tests parses anew, parsed once: the first target that asks makes the
-# precompiled header, the rest reuse it (so every such target must share its compile
-# options, as they do within one build). Off unless PROJECT_PRECOMPILED_QT is set, as the
-# presets set it and a distribution's own build would not.
+# their window tests parses anew, parsed once per build. GCC uses a precompiled header only
+# with the options and macros it was made with, so it is made by a target of its own for
+# each kind, a library (-fPIC) and an executable (-fPIE), with nothing but Qt Widgets and
+# the project's options, and the targets of that kind reuse it; a macro of a target's own
+# (a program's APPLICATION_ID, a test's) is one the header does not use. Off unless
+# PROJECT_PRECOMPILED_QT is set, as the presets set it and a distribution's own build
+# would not.
 #   use_precompiled_qt(<target>)
 option(PROJECT_PRECOMPILED_QT "Parse Qt Widgets' headers once, in a precompiled header" OFF)
 function(use_precompiled_qt target)
   if(NOT PROJECT_PRECOMPILED_QT)
     return()
   endif()
-  get_property(maker GLOBAL PROPERTY PROJECT_PRECOMPILED_QT_TARGET)
-  if(maker)
-    target_precompile_headers(${target} REUSE_FROM ${maker})
-  else()
-    target_precompile_headers(${target} PRIVATE <QApplication> <QWidget> <QLineEdit> <QPushButton> <QString>
+  get_target_property(kind ${target} TYPE)
+  set(maker precompiled_qt_${kind})
+  if(NOT TARGET ${maker})
+    if(kind STREQUAL EXECUTABLE)
+      add_executable(${maker} EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/precompiledqt.cpp)
+    else()
+      add_library(${maker} STATIC EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/cmake/precompiledqt.cpp)
+    endif()
+    target_link_libraries(${maker} PRIVATE Qt6::Widgets project_warnings)
+    target_precompile_headers(${maker} PRIVATE <QApplication> <QWidget> <QLineEdit> <QPushButton> <QString>
       <QAccessible> <QAccessibleWidget> <QClipboard> <QKeyEvent> <QMessageBox> <QPainter>)
-    set_property(GLOBAL PROPERTY PROJECT_PRECOMPILED_QT_TARGET ${target})
   endif()
+  target_precompile_headers(${target} REUSE_FROM ${maker})
 endfunction()
 
 # Gives <target> an include root of its own in the build tree, holding links to its own

@@ -7,8 +7,9 @@
 #   tests/release/release_test.sh --package DEB RELEASE
 # 1. Makes a fresh root of RELEASE with debootstrap (minbase and git: what a machine that
 #    has a clone of the project has) and runs the README's test command natively in it;
-#    then the README's run command, with no locale set, until its window shows: neither
-#    the build nor the program may warn of the locale.
+#    then the README's quick start (its clone and its run command), with no locale set,
+#    until its window shows: the run command may say only its stage lines before it, and
+#    neither the build nor the program may warn of the locale.
 # 2. Installs the Debian package that run built (or DEB, with --package, which does only
 #    this) into a second fresh root, as a person would with apt, starts each program there
 #    at QT_SCALE_FACTOR 1, 1.5 and 2 on an X server outside that root, photographs it from
@@ -101,27 +102,49 @@ caption() {
   /usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["title"])' "tests/$1/e2e.json"
 }
 
-# The README's run command in the root of stage 1, as root, with no locale at all, as a
-# fresh root has none: it builds and starts the first calculator, whose window shows, and
-# neither the build nor the program warns of the locale.
-run_in_root_without_locale() {
-  stage_begin "$release: scripts/run in that root, with no locale set"
-  local part log=$work/run.log window
+# The README's quick start in the root of stage 1, as root, with no locale at all, as a
+# fresh root has none: its clone (the address a path of this tree, bound into the root) and
+# its run command, which builds and starts the first calculator, whose window shows. Before
+# the window the run command says nothing but its stage lines, and neither the build nor
+# the program warns of the locale. The runtime folder is one a login session would give.
+run_the_quick_start() {
+  stage_begin "$release: the README's quick start in that root, with no locale set"
+  local part log=$work/run.log window quick_start clone run said
   part=$(head -n 1 "$tests/src/build/ci/calculators.tsv" | cut -f 3)
+  quick_start=$(sed -n '/^## Quick start/,/^## /p' README.md | sed -n '/^```sh$/,/^```$/p')
+  clone=$(grep '^git clone ' <<<"$quick_start" | sed 's/ *#.*//; s|ADDRESS|/mnt/tree|')
+  run=$(grep '^scripts/run' <<<"$quick_start" | head -n 1 | sed 's/ *#.*//')
+  [ -n "$clone" ] && [ -n "$run" ] || fail "the README's quick start has no clone or no run command"
+  mkdir -p "$tests/mnt/tree"
+  root_mount "$tests/mnt/tree" --bind -o ro "$PWD"
+  # The tree may be another user's (the test run through sudo): git's ownership check
+  # would refuse to clone from it.
+  in_root "$tests" git config --global --add safe.directory /mnt/tree
+  install -d -m 0700 "$tests/run/user/0"
   start_display
   give_display "$tests"
   chroot "$tests" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    TERM=dumb DISPLAY="$display" "${shares[@]}" bash -c 'cd /src && exec scripts/run' >"$log" 2>&1 &
+    TERM=dumb DISPLAY="$display" XDG_RUNTIME_DIR=/run/user/0 "${shares[@]}" \
+    bash -c "cd /root && { $clone; } >/tmp/clone.log 2>&1 && exec $run" >"$log" 2>&1 &
   pids+=($!)
   # It builds the release first: a generous deadline.
   window=$(DISPLAY=$display timeout 1200 xdotool search --sync --onlyvisible --name "^$(caption "$part")\$" | head -n 1) \
     || true
-  [ -n "$window" ] || { cat "$log" >&2; fail "scripts/run showed no window; its output is above and in $log"; }
+  [ -n "$window" ] || {
+    cat "$tests/tmp/clone.log" "$log" >&2
+    fail "the quick start showed no window; the clone's and the run's output are above, the run's in $log"
+  }
   kill "${pids[-1]}" 2>/dev/null || true
   wait "${pids[-1]}" 2>/dev/null || true
-  if grep -q 'Detected locale' "$log"; then
+  if grep -qvE '^(==>|<==) ' "$log"; then
     cat "$log" >&2
-    fail "scripts/run warned of the locale; its output is above and in $log"
+    fail "the run command said more than its stage lines before the window; its output is above and in $log"
+  fi
+  # Its own output, and the logs of the tools it ran (moc and rcc run in the build).
+  said=$(grep -l 'Detected locale' "$log" "$tests"/root/tworesistor/build/logs/*.log 2>/dev/null || true)
+  if [ -n "$said" ]; then
+    cat "$log" >&2
+    fail "the quick start warned of the locale, in $said; its output is above"
   fi
   stage_end
 }
@@ -137,7 +160,7 @@ if [ -z "$deb" ]; then
   stage_begin "$release: scripts/test --native in a fresh root"
   in_root "$tests" bash -c 'cd /src && scripts/test --native' 2>&1 | tee "$work/tests.log" | sed -u "s/^/[$release] /"
   stage_end
-  run_in_root_without_locale
+  run_the_quick_start
   # What the next stage needs, and the logs, out of the root; then the root goes.
   rm -rf "$work/package" "$work/logs"
   mkdir -p "$work/package"
