@@ -5,7 +5,7 @@
 
 #include "runtime/core/solveoutcome.h"
 #include "runtime/form/formdescription.h"
-#include "runtime/messages/outcomepresenter.h"
+#include "runtime/messages/message.h"
 
 #include <array>
 #include <cstddef>

@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include "runtime/messages/message.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
-#include <QString>
 
 #include <functional>
 #include <vector>
@@ -17,20 +18,6 @@ class QWidget;
 class QAccessibleInterface;
 
 namespace runtime {
-
-// What a message box shows beside its prompt.
-enum class MessageStyle {
-    Plain, // no icon
-    Stop, // the stop (critical) icon
-};
-
-struct Message {
-    QString prompt;
-    MessageStyle style = MessageStyle::Plain;
-    QString title; // empty: the program's title (its application name)
-
-    friend bool operator==(const Message&, const Message&) = default;
-};
 
 // How a window shows its messages, each returning once it is dismissed: messageBoxes() in
 // the programs, a recorder in tests.

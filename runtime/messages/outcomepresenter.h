@@ -4,9 +4,8 @@
 #pragma once
 
 #include "runtime/core/solveoutcome.h"
+#include "runtime/messages/message.h"
 #include "runtime/messages/messagebox.h"
-
-#include <optional>
 
 class QWidget;
 
@@ -14,13 +13,6 @@ namespace runtime {
 
 class Announcer;
 class QuantityBox;
-
-// What a window says about outcomes: its one error message, and the warning for the
-// outcomes that carry one.
-struct OutcomeMessages {
-    Message error;
-    std::optional<Message> warning;
-};
 
 // Ends a button press: the warning first when the outcome carries one, then the result
 // into the button's own box, shown from its start and announced to a screen reader, or the
