@@ -119,7 +119,9 @@ def check_failed_starts(calculator):
         listening.listen(16)
         threading.Thread(target=accept_and_close, args=(listening,), daemon=True).start()
         try:
-            x = processes.start_x_server()
+            # -noreset: with no client of the test's own on it, the server would reset after each
+            # try's program leaves, and refuse the next one's connection while it does.
+            x = processes.start_x_server("-noreset")
             base = {k: v for k, v in os.environ.items()
                     if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
             base.update(XDG_RUNTIME_DIR=runtime_dir, TMPDIR=processes.folder("tmp"))
