@@ -42,8 +42,9 @@ QCursor iconPointerForRatio(qreal ratio)
 // another screen; and, from Qt 6.6 on, changed in place. On a fractional Wayland scale
 // (sway on Debian 13, Qt 6.8) Qt attaches the pointer at 2 from the first frame, and the
 // exact scale arrives some 13 ms later, telling the window only by
-// QEvent::DevicePixelRatioChange (iconpointer test in dravik_test). Qt 6.4 has neither the
-// event nor a fractional scale to follow.
+// QEvent::DevicePixelRatioChange (a window test changes a screen's ratio in place and
+// checks that the pointer follows). Qt 6.4 has neither the event nor a fractional scale
+// to follow.
 bool mayChangeTheRatio(const QEvent& event)
 {
     switch (event.type()) {
