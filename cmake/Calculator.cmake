@@ -51,38 +51,51 @@ function(embed_picture target svg)
     FILES ${svg})
 endfunction()
 
+# Embeds the window icon <xpm> for <target> under :/assets/<name>, where <name> is the
+# file's name without its extension, at pixel ratios 1 and 2 (each pixel doubled). With
+# PIXEL_ICON, sets <variable> in the caller to the icon's very pixels as a 32 px PNG.
+#   embed_window_icon(<target> <xpm> [PIXEL_ICON <variable>])
+function(embed_window_icon target xpm)
+  cmake_parse_arguments(PARSE_ARGV 2 ARG "" "PIXEL_ICON" "")
+  get_filename_component(name ${xpm} NAME_WE)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_artwork)
+  file(MAKE_DIRECTORY ${out})
+  set(icon ${out}/${name}.image ${out}/${name}@2x.image)
+  set(pixel_icon ${out}/${name}-32.png)
+  add_custom_command(OUTPUT ${icon} ${pixel_icon}
+    COMMAND artwork icon ${xpm} ${icon} ${pixel_icon}
+    DEPENDS artwork ${xpm}
+    COMMENT "Drawing the window icon ${name}")
+  qt_add_resources(${target} ${target}_${name}
+    PREFIX /assets
+    BASE ${out}
+    OPTIONS --no-compress
+    FILES ${icon})
+  if(ARG_PIXEL_ICON)
+    set(${ARG_PIXEL_ICON} ${pixel_icon} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # Draws the rest of <program>'s artwork from assets/ for <target>: embeds the window icon
-# <program>-icon.xpm under :/assets/ at pixel ratios 1 and 2 (each pixel doubled), and
-# draws the launcher icons. Sets, in the caller, <program>_LAUNCHER_ICONS and
-# <program>_LAUNCHER_ICON_SIZES, two lists in step: the 32 px window icon's very pixels as a
-# PNG, the drawing <program>-launcher.svg at 48, 64, 128 and 256 px, and the drawing
-# itself, of size "scalable".
+# <program>-icon.xpm, and draws the launcher icons. Sets, in the caller,
+# <program>_LAUNCHER_ICONS and <program>_LAUNCHER_ICON_SIZES, two lists in step: the 32 px
+# window icon's very pixels as a PNG, the drawing <program>-launcher.svg at 48, 64, 128 and
+# 256 px, and the drawing itself, of size "scalable".
 #   embed_icons(<target> <program>)
 function(embed_icons target program)
   set(assets ${PROJECT_SOURCE_DIR}/assets)
+  embed_window_icon(${target} ${assets}/${program}-icon.xpm PIXEL_ICON pixel_icon)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_artwork)
-  file(MAKE_DIRECTORY ${out})
-  set(icon ${out}/${program}-icon.image ${out}/${program}-icon@2x.image)
-  set(pixel_icon ${out}/${program}-icon-32.png)
   set(launcher_sizes 48 64 128 256)
   set(drawn_icons "")
   foreach(size IN LISTS launcher_sizes)
     list(APPEND drawn_icons ${out}/${program}-launcher-${size}.png)
   endforeach()
-  add_custom_command(OUTPUT ${icon} ${pixel_icon}
-    COMMAND artwork icon ${assets}/${program}-icon.xpm ${icon} ${pixel_icon}
-    DEPENDS artwork ${assets}/${program}-icon.xpm
-    COMMENT "Drawing the window icon of ${program}")
   add_custom_command(OUTPUT ${drawn_icons}
     COMMAND artwork launcher ${assets}/${program}-launcher.svg ${drawn_icons}
     DEPENDS artwork ${assets}/${program}-launcher.svg
     COMMENT "Drawing the launcher icons of ${program}")
   add_custom_target(${target}_launcher_icons ALL DEPENDS ${drawn_icons})
-  qt_add_resources(${target} ${target}_icon
-    PREFIX /assets
-    BASE ${out}
-    OPTIONS --no-compress
-    FILES ${icon})
   set(${program}_LAUNCHER_ICONS ${pixel_icon} ${drawn_icons} ${assets}/${program}-launcher.svg PARENT_SCOPE)
   set(${program}_LAUNCHER_ICON_SIZES 32 ${launcher_sizes} scalable PARENT_SCOPE)
 endfunction()

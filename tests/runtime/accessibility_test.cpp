@@ -3,12 +3,12 @@
 
 // The factory of accessible faces tells each widget by its type: every widget that has a
 // face of its own gets it, and any other widget keeps Qt's.
-#include "parallel/calvorn.h"
 #include "runtime/application/accessibility.h"
 #include "runtime/form/calculatorwindow.h"
 #include "runtime/messages/announcer.h"
 #include "runtime/widgets/picturebox.h"
 #include "runtime/widgets/quantitybox.h"
+#include "tests/support/doubler.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -35,13 +35,14 @@ private slots:
         QTest::addColumn<bool>("invisible");
         QTest::newRow("a quantity box") << MakeWidget([](QWidget& parent) { return new runtime::QuantityBox(&parent); })
                                         << QAccessible::EditableText << true << false;
-        QTest::newRow("a picture box") << MakeWidget(
-            [](QWidget& parent) { return new runtime::PictureBox(QStringLiteral(":/assets/tessel-circuit"), &parent); })
-                                       << QAccessible::Graphic << false << false;
+        QTest::newRow("a picture box") << MakeWidget([](QWidget& parent) {
+            return new runtime::PictureBox(QStringLiteral(":/assets/doubler-circuit"), &parent);
+        }) << QAccessible::Graphic << false
+                                       << false;
         QTest::newRow("an announcer") << MakeWidget([](QWidget& parent) { return new runtime::Announcer(parent); })
                                       << QAccessible::Notification << false << true;
         QTest::newRow("a calculator's window") << MakeWidget([](QWidget& parent) {
-            return new runtime::CalculatorWindow(tessel::Calvorn, {});
+            return new runtime::CalculatorWindow(doubler::Doubler, {});
             (void)parent;
         }) << QAccessible::Window << false << false;
         QTest::newRow("a message box's label") << MakeWidget([](QWidget& parent) {

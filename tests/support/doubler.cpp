@@ -57,7 +57,7 @@ constexpr std::array kControls{
     ControlDescription{.name = "Command2", .kind = ControlKind::CommandButton, .left = 240, .top = 1080, .width = 1800, .height = 615,
         .text = "B", .tooltip = "由A算出B", .background = runtime::Rgb{192, 192, 255}, .font = kButtonFont},
     ControlDescription{.name = "Picture1", .kind = ControlKind::PictureBox, .left = 240, .top = 1920, .width = 3660, .height = 1500,
-        .accessibleName = "电路图", .picture = ":/assets/tessel-circuit"},
+        .accessibleName = "电路图", .picture = ":/assets/doubler-circuit"},
 };
 // clang-format on
 
@@ -82,7 +82,7 @@ const runtime::CalculatorDescription Doubler{
             .background = {255, 255, 224},
             .clientWidth = 4200,
             .clientHeight = 3600,
-            .icon = ":/assets/tessel-icon",
+            .icon = ":/assets/doubler-icon",
             .controls = kControls,
         },
     .messages =

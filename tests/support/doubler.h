@@ -9,9 +9,9 @@
 #include <string_view>
 
 // A third calculator, for the tests only: two boxes, each worked out from the other (B is
-// twice A), declared as Tessel and Dravik are, by a solver and a description and no window
-// code, so that the shared suite checks that a new calculator needs none. It borrows
-// Tessel's icon and circuit picture.
+// twice A), declared as the shipped calculators are, by a solver and a description and no
+// window code, so that the shared suite checks that a new calculator needs none. Its icon
+// and picture are its own (tests/support/doubler-*).
 namespace doubler {
 
 namespace DoublerSolver {
