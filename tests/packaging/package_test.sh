@@ -10,7 +10,8 @@
 # and recommends Qt's Wayland plug-in, and that the launchers and metainfo validate; that a
 # software centre's catalogue, as appstreamcli compose makes it, takes every calculator
 # without a complaint and with its 64 and 128 px icons; and that the manual pages and the
-# metainfo read as they should (docs_check.py).
+# metainfo read as they should (docs_check.py), and that each calculator's are its own
+# (own_texts_check.py).
 #   package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -46,6 +47,8 @@ done <"$build/calculators.tsv"
 # The manual pages as man renders them, and the metainfo's Chinese paragraphs, with no
 # warning and no stray blank.
 /usr/bin/python3 -B "$(dirname "$0")/docs_check.py" "$scratch/prefix"
+# Each calculator's pages, launcher and metainfo are its own, not a copy's leftovers.
+/usr/bin/python3 -B "$(dirname "$0")/own_texts_check.py" "$scratch/prefix" "$build/calculators.tsv"
 for id in "${ids[@]}"; do
   # A launcher asks for the busy pointer, which the program ends as its window maps.
   grep -qx 'StartupNotify=true' "$scratch/prefix/share/applications/$id.desktop" \
