@@ -15,7 +15,9 @@ tests:
     press            type: [[box, text], ...] typed in that order; button, clicked; box,
                      the box it writes, which then reads `reads`; tabs_from_box, the Tabs
                      from that box to the button, for the press by the keyboard
-    failing_press    type, button, and box_title, the title of the message box it brings up
+    failing_press    type, button, and box_title, the title of the message box it brings up;
+                     it must fail both typed over what `press` left in the boxes and as
+                     its button alone, pressed in a window just opened
     long_result      a press whose result is longer than its box (or negative): type,
                      button, box and reads as for press; before, the box before it in the
                      tab order, and before_says, what a screen reader says as Shift+Tab
