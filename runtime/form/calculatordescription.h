@@ -17,10 +17,10 @@
 // operation, input boxes, own box), from which CalculatorWindow builds and wires its one
 // window. A calculator's folder holds its solver, this description and its main:
 //
-//     constexpr std::array kControls{ControlDescription{.name = "r1", ...}, ...};
-//     constexpr runtime::Box r1 = runtime::box(kControls, "r1");
-//     constexpr runtime::Button Command3 = runtime::button(kControls, "Command3");
-//     constexpr std::array kOperations{runtime::operation<ParallelSolver::solveRX>(Command3, {r1, r2}, rx), ...};
+//     constexpr std::array kControls{ControlDescription{.name = "a", ...}, ...};
+//     constexpr runtime::Box a = runtime::box(kControls, "a");
+//     constexpr runtime::Button Command2 = runtime::button(kControls, "Command2");
+//     constexpr std::array kOperations{runtime::operation<Solver::solveB>(Command2, {a}, b), ...};
 //
 // A handle names its control once, when the program is compiled: a name that the form
 // does not have, or that is not a box (or a button), does not compile.
