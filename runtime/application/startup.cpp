@@ -17,9 +17,11 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QStringList>
 #include <QTranslator>
+#include <QVersionNumber>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -98,7 +100,8 @@ AskedPlatform askedPlatform()
 // dumps are on and advice to reinstall (x11_test check_no_display). When a display does
 // answer, the failure is another, and Qt's own words stand. Only Qt's attempt can judge a
 // display (one over ssh, a server that refuses), so the program asks only once Qt has
-// failed: a normal start pays nothing. Qt may speak from its Wayland thread, hence the lock.
+// failed: a normal start pays nothing (but a round trip on Qt 6.4's Wayland, for the mend
+// below). Qt may speak from its Wayland thread, hence the lock.
 class StartUpMessages {
 public:
     explicit StartUpMessages(const char* program)
@@ -116,6 +119,26 @@ public:
         qInstallMessageHandler(s_previous);
         passHeld();
         s_previous = nullptr;
+    }
+
+    // Mends Qt 6.4's Wayland plug-in where its connection broke while it started and the
+    // main thread comes to the window before the plug-in's own thread has ended the process
+    // (below), as on a busy machine: the plug-in never learnt of a compositor, asks that
+    // null one for the window's surface, and crashes (SIGSEGV in wl_proxy_get_version).
+    // Before the window, on that release and on Wayland only, a display that does not
+    // answer ends the start as that thread would; a working compositor costs one round
+    // trip. The lock keeps that thread's own line from joining this one (wayland_test
+    // check_failed_starts crashes without it, with the plug-in's thread held up).
+    static void endIfWaylandBroke()
+    {
+        if (QLibraryInfo::version() >= QVersionNumber(6, 5) || QGuiApplication::platformName() != u"wayland")
+            return;
+        const std::lock_guard lock(s_mutex);
+        const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+        if (!wayland::displayAnswers(name.isEmpty() ? QByteArrayLiteral("wayland-0") : name)) {
+            sayWhyNoDisplay(AskedPlatform::Wayland);
+            _exit(1);
+        }
     }
 
 private:
@@ -286,6 +309,7 @@ int startUp(const char* argv0, const CalculatorDescription& description, const c
     static char* argv[] = {const_cast<char*>(argv0), nullptr};
     StartUpMessages startUpMessages(programName(argv0));
     OrderedInputApplication application(argc, argv);
+    StartUpMessages::endIfWaylandBroke();
     if (!paintableScreen(programName(argv0))) {
         StartUpMessages::release();
         return 1;

@@ -16,7 +16,7 @@
 namespace runtime::wayland {
 namespace {
 
-// How long a compositor has to answer; asked only once Qt has given up.
+// How long a compositor has to answer: a working one answers at once.
 constexpr int kAnswerMilliseconds = 2000;
 
 // Whether a compositor on `path` answers a wl_display.sync, the first request of every

@@ -5,7 +5,8 @@
 
 #include <QByteArray>
 
-// What start-up asks of a Wayland display, when Qt could not open one.
+// What start-up asks of a Wayland display, when Qt could not open one (or, on Qt 6.4, may
+// have lost it while it started).
 namespace runtime::wayland {
 
 // Whether a compositor answers on the socket of the display `name`, as libwayland-client

@@ -108,9 +108,11 @@ def check_failed_starts(calculator):
     """With a Wayland socket that accepts and closes (where Qt 6.4's Wayland thread ends the
     process with no word of the program's, and Qt 6.8 aborts), alone or beside a working X
     display in a session that says it is Wayland's (where Qt 6.8 falls back on X and shows
-    the window); and with QT_QPA_PLATFORM=wayland and no compositor beside a working X
-    display (where Qt aborts after six lines of its own): the program's one line and status
-    1, every time, or in the second case the window."""
+    the window), and there with Qt's Wayland threads held up (where Qt 6.4's main thread
+    came to the window first and crashed, now and then on a busy machine); and with
+    QT_QPA_PLATFORM=wayland and no compositor beside a working X display (where Qt aborts
+    after six lines of its own): the program's one line and status 1, every time, or in the
+    session that says it is Wayland's the window."""
     name = os.path.basename(calculator.program)
     with Processes() as processes:
         runtime_dir = processes.folder("runtime")
@@ -126,9 +128,17 @@ def check_failed_starts(calculator):
                     if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE")}
             base.update(XDG_RUNTIME_DIR=runtime_dir, TMPDIR=processes.folder("tmp"))
             broken = f"{name}: cannot connect to the Wayland display wayland-broken\n"
+            # Preloaded ahead of the sanitizers' runtime, which would refuse to start behind it.
+            held_up = {"LD_PRELOAD": os.environ.get(
+                "SLOW_WAYLAND_THREAD", os.path.join(os.path.dirname(calculator.program), "..", "tests",
+                                                    "libslow_wayland_thread.so"))}
+            if "ASAN_OPTIONS" in base:
+                held_up["ASAN_OPTIONS"] = base["ASAN_OPTIONS"] + ":verify_asan_link_order=0"
             cases = (("a socket that accepts and closes", {"WAYLAND_DISPLAY": "wayland-broken"}, broken),
                      ("that socket in a Wayland session beside a working X display",
                       {"WAYLAND_DISPLAY": "wayland-broken", "XDG_SESSION_TYPE": "wayland", "DISPLAY": x}, broken),
+                     ("that socket and Qt's Wayland threads held up, as on a busy machine",
+                      dict(held_up, WAYLAND_DISPLAY="wayland-broken", XDG_SESSION_TYPE="wayland", DISPLAY=x), broken),
                      ("QT_QPA_PLATFORM=wayland and no compositor beside a working X display",
                       {"QT_QPA_PLATFORM": "wayland", "DISPLAY": x},
                       f"{name}: cannot open a window: no Wayland display (WAYLAND_DISPLAY)\n"))
