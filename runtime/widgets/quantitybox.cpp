@@ -248,8 +248,7 @@ void QuantityBox::changed(const QString& text)
 
 std::optional<QuantityBox::Before> QuantityBox::placeBefore() const
 {
-    const int cursor = cursorPosition();
-    return Before{text(), cursor, hasSelectedText() ? selectionStart() : cursor, selectionLength()};
+    return Before{text(), hasSelectedText() ? selectionStart() : cursorPosition(), selectionLength()};
 }
 
 std::optional<TextHistory::KeyEdit> QuantityBox::editFrom(const Before& before, const QString& after) const

@@ -126,7 +126,6 @@ private:
     // that edit replaced is told to the history from here, not guessed from the texts.
     struct Before {
         QString text;
-        int cursor = 0;
         int selectionStart = 0;
         int selectionLength = 0;
     };

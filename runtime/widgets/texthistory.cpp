@@ -66,7 +66,7 @@ void TextHistory::step(const QString& text, Change change, int at, int removed, 
     // Places in the texts, whatever was given, before any arithmetic on them.
     const qsizetype place = std::clamp<qsizetype>(at, 0, std::max(text.size(), m_current.size()));
     const qsizetype taken = std::clamp<qsizetype>(removed, 0, m_current.size() - std::min(place, m_current.size()));
-    std::optional<std::pair<int, int>> replaced;
+    Replaced replaced;
     bool goesOn = false;
     switch (change) {
     case Change::Typed:
@@ -100,25 +100,25 @@ void TextHistory::step(const QString& text, Change change, int at, int removed, 
 
 std::optional<TextHistory::Step> TextHistory::undo()
 {
-    if (m_undo.empty())
-        return std::nullopt;
-    // Taken before the text it replaces is pushed, so that a full history keeps its steps.
-    Kept back = std::move(m_undo.back());
-    m_undo.pop_back();
-    push(m_redo, {std::exchange(m_current, std::move(back.text)), back.replaced});
-    m_run = Run::Nothing;
-    return Step{m_current, back.replaced};
+    const std::optional<Replaced> replaced = walk(m_undo, m_redo);
+    return replaced ? std::optional<Step>(Step{m_current, *replaced}) : std::nullopt;
 }
 
 std::optional<TextHistory::Step> TextHistory::redo()
 {
-    if (m_redo.empty())
+    return walk(m_redo, m_undo) ? std::optional<Step>(Step{m_current, std::nullopt}) : std::nullopt;
+}
+
+std::optional<TextHistory::Replaced> TextHistory::walk(std::deque<Kept>& from, std::deque<Kept>& to)
+{
+    if (from.empty())
         return std::nullopt;
-    Kept forward = std::move(m_redo.back());
-    m_redo.pop_back();
-    push(m_undo, {std::exchange(m_current, std::move(forward.text)), forward.replaced});
+    // Taken before the text it replaces is pushed, so that a full history keeps its steps.
+    Kept walked = std::move(from.back());
+    from.pop_back();
+    push(to, {std::exchange(m_current, std::move(walked.text)), walked.replaced});
     m_run = Run::Nothing;
-    return Step{m_current, std::nullopt};
+    return walked.replaced;
 }
 
 void TextHistory::push(std::deque<Kept>& steps, Kept kept)

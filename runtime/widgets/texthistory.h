@@ -62,11 +62,14 @@ public:
     // The text the box holds, as the history knows it.
     const QString& current() const { return m_current; }
 
+    // Where typing replaced a part of a text: its start and length.
+    using Replaced = std::optional<std::pair<int, int>>;
+
     // A step walked to: the text, and the part of it to select, where undo gives back what
-    // typing replaced (`start`, `length`).
+    // typing replaced.
     struct Step {
         QString text;
-        std::optional<std::pair<int, int>> selected;
+        Replaced selected;
     };
 
     bool canUndo() const { return !m_undo.empty(); }
@@ -82,11 +85,15 @@ private:
     // (in undo, the edit away from this text; in redo, the edit to it) that typing replaced.
     struct Kept {
         QString text;
-        std::optional<std::pair<int, int>> replaced;
+        Replaced replaced;
     };
 
     // The change's step, with `inserted` UTF-16 units put in at `at` by a typed character.
     void step(const QString& text, Change change, int at, int removed, int inserted);
+    // One step back or forward: the latest of `from` becomes the text, and the text it
+    // replaces the latest of `to`. Gives what the step names as replaced; nothing where
+    // `from` is empty.
+    std::optional<Replaced> walk(std::deque<Kept>& from, std::deque<Kept>& to);
     void push(std::deque<Kept>& steps, Kept kept);
     void trim(const std::deque<Kept>& pushed);
 
